@@ -1,0 +1,157 @@
+#include "board/level_file.h"
+
+#include <fmt/core.h>
+
+#include <algorithm>
+#include <charconv>
+#include <limits>
+
+namespace {
+
+constexpr std::string_view whiteSpace = " \t\r";
+
+std::vector<std::string_view> split(std::string_view text, char separator) {
+  std::vector<std::string_view> pieces;
+  for (size_t start = 0; start <= text.size();) {
+    const size_t end = std::min(text.find(separator, start), text.size());
+    pieces.push_back(text.substr(start, end - start));
+    start = end + 1;
+  }
+  return pieces;
+}
+
+std::string_view trimmed(std::string_view text) {
+  const size_t first = text.find_first_not_of(whiteSpace);
+  if (first == std::string_view::npos) return {};
+  return text.substr(first, text.find_last_not_of(whiteSpace) - first + 1);
+}
+
+// One line of the file, taken apart from the left. Every complaint carries the line's number.
+class Line {
+ public:
+  Line(std::string_view text, int number) : text_(text), number_(number) {}
+
+  bool takeKeyword(std::string_view keyword) {
+    if (!text_.starts_with(keyword)) return false;
+    text_.remove_prefix(keyword.size());
+    return true;
+  }
+
+  std::vector<int> numbers(char separator) const {
+    std::vector<int> values;
+    for (const std::string_view piece : split(text_, separator)) {
+      if (!trimmed(piece).empty()) values.push_back(integer(trimmed(piece)));
+    }
+    return values;
+  }
+
+  std::vector<int> fields(size_t count) const {
+    std::vector<int> values = numbers('/');
+    if (values.size() < count) reject(fmt::format("expected {} number(s), found {}", count, values.size()));
+    return values;
+  }
+
+  int within(int value, int lowest, int highest, std::string_view what) const {
+    if (value < lowest || value > highest) reject(fmt::format("{} {} is out of range", what, value));
+    return value;
+  }
+
+  [[noreturn]] void reject(const std::string& reason) const { throw LevelFileError(number_, reason); }
+
+ private:
+  int integer(std::string_view word) const {
+    const std::string_view digits = word.starts_with('+') ? word.substr(1) : word;
+    int value = 0;
+    const auto [end, error] = std::from_chars(digits.begin(), digits.end(), value);
+    if (error != std::errc() || end != digits.end()) reject(fmt::format("\"{}\" is not a whole number", word));
+    return value;
+  }
+
+  std::string_view text_;
+  int number_;
+};
+
+std::vector<Line> linesOf(std::string_view text) {
+  std::vector<Line> lines;
+  int number = 0;
+  for (const std::string_view piece : split(text, '\n')) {
+    ++number;
+    if (!piece.empty() && piece != "\r") lines.emplace_back(piece, number);
+  }
+  return lines;
+}
+
+ModeGame modeOn(const Line& line) {
+  return static_cast<ModeGame>(line.within(line.fields(1)[0], 0, static_cast<int>(ModeGame::Collect), "mode"));
+}
+
+// Returns false for a line that is no header, which makes it a row.
+bool readHeader(Line line, LevelFile& level) {
+  if (line.takeKeyword("MODE ")) {
+    level.mode = modeOn(line);
+  } else if (line.takeKeyword("SIZE ")) {
+    const std::vector<int> size = line.fields(2);
+    level.columns = line.within(size[0], 1, hex::columns, "column count");
+    level.rows = size[1];
+  } else if (line.takeKeyword("LIMIT ")) {
+    const std::vector<int> limit = line.fields(2);
+    level.limitType = static_cast<LIMIT>(limit[0]);
+    level.moves = limit[1];
+  } else if (line.takeKeyword("COLOR LIMIT ")) {
+    level.colorLimit = line.within(
+        line.fields(1)[0], std::numeric_limits<int>::min(), static_cast<int>(plainColors.size()), "colour count");
+  } else if (line.takeKeyword("STARS ")) {
+    std::copy_n(line.fields(3).begin(), 3, level.starScores.begin());
+  } else {
+    return false;
+  }
+  return true;
+}
+
+void readRow(const Line& line, int row, LevelFile& level) {
+  if (level.columns == 0) line.reject("a row comes before the SIZE line");
+  if (row >= hex::mapRows) line.reject(fmt::format("more than {} rows", hex::mapRows));
+  const std::vector<int> codes = line.numbers(' ');
+  if (std::ssize(codes) > hex::columns) line.reject(fmt::format("more than {} codes in a row", hex::columns));
+
+  int cell = row * level.columns;
+  for (const int code : codes) {
+    level.map[cell++] = line.within(code, 0, static_cast<int>(BallColor::collect), "cell code");
+    const auto color = static_cast<BallColor>(code);
+    if (isPlain(color) && std::ranges::count(level.colors, color) == 0) level.colors.push_back(color);
+  }
+}
+
+// The MODE line may follow the rows, so this is known only at the end.
+void checkWheelFits(const LevelFile& level, const std::vector<Line>& rows) {
+  for (int cell = (hex::cellRows - hex::wheelRowShift) * hex::columns; cell < std::ssize(level.map); ++cell) {
+    if (level.map[cell] != 0) rows.at(cell / hex::columns).reject("this row lies too low for a rotating level");
+  }
+}
+
+}  // namespace
+
+LevelFile parseLevelFile(std::string_view text) {
+  LevelFile level;
+  std::vector<Line> rows;
+  for (const Line& line : linesOf(text)) {
+    if (readHeader(line, level)) continue;
+    readRow(line, static_cast<int>(rows.size()), level);
+    rows.push_back(line);
+  }
+  if (rows.empty()) throw LevelFileError(1, "the file has no rows");
+  if (level.mode == ModeGame::Rounded) checkWheelFits(level, rows);
+  return level;
+}
+
+ModeGame parseLevelMode(std::string_view text, ModeGame fallback) {
+  ModeGame mode = fallback;
+  for (Line& line : linesOf(text)) {
+    try {
+      if (line.takeKeyword("MODE ")) mode = modeOn(line);
+    } catch (const LevelFileError&) {
+      // The full reader reports this when the level is opened.
+    }
+  }
+  return mode;
+}
