@@ -1,0 +1,14 @@
+# The programs look for this folder beside themselves. Each builder does only the work that is out of date.
+set(ASSET_SOURCE ${PROJECT_SOURCE_DIR}/assets)
+set(ASSET_OUTPUT ${PROJECT_BINARY_DIR}/assets)
+set(ASSET_TOOLS ${PROJECT_SOURCE_DIR}/tools/assets)
+
+file(MAKE_DIRECTORY ${ASSET_OUTPUT})
+file(CREATE_LINK ${ASSET_SOURCE}/levels ${ASSET_OUTPUT}/levels SYMBOLIC)
+file(CREATE_LINK ${ASSET_SOURCE}/text ${ASSET_OUTPUT}/text SYMBOLIC)
+
+add_custom_target(art
+  COMMAND Python3::Interpreter ${ASSET_TOOLS}/build_art.py ${ASSET_SOURCE}/art ${ASSET_OUTPUT}/art
+  COMMENT "Drawing the art")
+
+add_custom_target(assets ALL DEPENDS art)

@@ -1,0 +1,3 @@
+#include "content/content.h"
+
+void registerSpecialsTemplates() {}
