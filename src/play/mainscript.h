@@ -1,0 +1,163 @@
+#pragma once
+
+#include <array>
+#include <map>
+#include <optional>
+#include <string>
+#include <unordered_set>
+#include <vector>
+
+#include "common/ball_color.h"
+#include "common/prelude.h"
+#include "engine/physics/physics.h"
+#include "engine/ui/text.h"
+
+class GameShowCombo;
+class Grid;
+
+// The turn controller, on the level's main camera. It resolves each landed shot, drops what no longer hangs, tests
+// for a win or a loss, and holds the state that a level's bubbles share.
+class mainscript final : public Component {
+ public:
+  static inline Ref<mainscript> Instance;
+  static inline int Score = 0;
+  static inline int doubleScore = 1;  // what a cup's own value is multiplied by
+  static inline Vec2 lastBall{0};     // where the last shot stopped
+  // The plain colours still on the field, keyed 0, 1, 2... in the order found.
+  static inline std::map<int, BallColor> colorsDict;
+
+  // Set by the scene.
+  Ref<Object> boxCatapult;  // the slot of the bubble that is ready to shoot
+  Ref<Object> boxSecond;    // the slot of the one after it
+  Ref<Object> TopBorder;
+  Ref<Object> Balls;  // the parent of the field's bubbles
+  std::array<Ref<Object>, 3> starsObject;
+  std::vector<Surface> HitMaterial;
+  std::string popupScore;
+  float bottomBorder = 0;
+  float topBorder = 0;
+  float leftBorder = 0;
+  float rightBorder = 0;
+  int TotalTargets = 0;
+  bool isPaused = false;
+  bool gameOver = false;
+
+  int currentLevel = 1;
+  int stars = 0;
+  int TargetCounter1 = 0;  // progress towards the level's goal
+  int bugSounds = 0;       // bee hits that are still sounding
+  int bounceCounter = 0;   // resolved shots that popped nothing
+  float dropDownTime = 0;  // until then a shot's speed is left alone; 0 when no such time is set
+
+  Ref<Object> newBall;                        // the shot, until its fall pass is over
+  Ref<Object> newBall2;                       // the shot, until its post-landing sequence starts
+  Ref<Object> checkBall;                      // a bubble that has come to rest and waits to be resolved
+  bool IsNeedDelay = false;                   // a pop sequence has yet to hand out its pops
+  bool BallIsBoost = false;                   // the launcher holds a booster bubble, or one is going in or out
+  std::unordered_set<Ref<Object>> animTable;  // the bubbles that the last landing set wobbling
+
+  // turn_controller.cpp
+  Ref<Grid> GetBoxCatapult_Grid();
+  Ref<Grid> GetBoxSecond_Grid();
+  Ref<GameShowCombo> GetGameShowCombo() const;
+  Vec2 GetShotBallHitPosition() const { return ShotBallHitPostiont; }
+  void checkBGM();
+  // A pop sequence is running. Writing false takes effect a little later, so that aiming reopens on a calm field.
+  bool DestoryCoring() const { return mDestoryCoring; }
+  void DestoryCoring(bool popping);
+  // The last resolved shot. Writing nothing has it tallied and removed in the next frame.
+  Ref<Object> EampCheckBall() const { return mEampCheckball; }
+  void EampCheckBall(Ref<Object> shot);
+  bool isAboutToRemove(const Object& bubble) const;
+  void forgetResolvedShot(const Object& bubble);
+
+  // post_landing.cpp
+  void OverrideDestroyAloneBall();
+  void destroy(std::vector<Ref<Object>> bubbles);
+  void MDestroy(Ref<Object> bubble);
+  void CheckTopStartStatue();
+
+  // wheel_finale.cpp
+  bool GetRoundModeWinBanClick() const { return RoundModeWinBanClick; }
+  void CheckFreeChicken();
+  void CheckBallsBorderCross();
+
+  // launcher_swap.cpp
+  Ref<Object> createFirstBall(Vec2 position);
+  void ChangeBoost();
+  // Put a booster into the launcher, or take it out. True means that the action will run, once the bubble to be
+  // changed is in the launcher slot (going in) or the next-bubble slot (going out); false that nothing happens.
+  bool ChangeBoostNewAnimation(Action makeBooster);
+  bool RcoverChangeBoostNewAnimation(Action makePlain);
+  bool GetIsChangingBoost() const { return IsChangingBoost; }
+  static void UpdateBallLayer(const Object& bubble, int order);
+
+  // color_census.cpp
+  void OverrideGetColorsInGame();
+  void SetColorsForNewBall();
+  static BallColor GetBallColorType(const std::string& tag);
+
+  // combo.cpp
+  int ComboCount() const { return _ComboCount; }
+  void AddComboCount();
+  void InitComboCount();
+  void ShotBallNumberUpdate() { ++ShotBallNumber; }
+  int shotsFired() const { return ShotBallNumber; }
+  void DestroyBugs();
+
+  // score_popup.cpp: every point enters the score through one of these.
+  void PopupScore(int value, Vec2 position);
+  void PopupScore(const std::string& value, Vec2 position, float scale, const std::optional<TextStyle>& mFont);
+
+ private:
+  void onCreate() override;
+  void onStart() override;
+  void onFrame() override;
+  void onLateFrame() override;
+
+  void resolveLandedBubble();
+  bool goalIsMet() const;
+  bool outOfMoves() const;
+  void testWinAndLoss();
+  Routine IE_FaildDelayCheck();
+  void updateStars();
+  void ActiveStarts(int index);
+
+  Routine Overrid_destroyAloneBall();
+  Routine CheckOnceBout();
+  Routine IE_checkTopStart();
+
+  bool onlyCentreIsLeft() const;
+  bool wheelIsFree() const;
+  Routine CheckFreeChickenCor();
+  Routine RoundGiftFlyAnimation();
+  Routine IE_CenterballContral(Ref<Object> centreBubble);
+
+  struct Exchange {
+    Ref<Object> arriving;  // on its way to the launcher
+    Ref<Object> leaving;   // on its way to the next-bubble slot
+  };
+  Exchange exchangeSlots(int arrivingOrder, int leavingOrder);
+  void insertBooster(Action makeBooster);
+  void DelayUpdateChangingBoost() { IsChangingBoost = false; }
+
+  Routine CheckColors();
+
+  Ref<Grid> BoxCatapult_Grid;
+  Ref<Grid> BoxSecond_Grid;
+  Ref<Object> mEampCheckball;
+  Vec2 ShotBallHitPostiont{0};
+  bool mDestoryCoring = false;
+  std::array<bool, 3> StartsActives{};
+  RoutineHandle shotRemoval_;
+  RoutineHandle lossCheck_;
+  RoutineHandle topStarCheck_;
+  int BoutCount = 0;  // post-landing sequences that have ended since the field was last at rest
+  int LastBoutCount = 0;
+  bool RoundModeWinBanClick = false;
+  bool finaleBegun_ = false;
+  bool IsChangingBoost = false;
+  int _ComboCount = 0;
+  int ShotBallNumber = 0;
+  int ShotballNumber_ComboDistance = 0;  // ShotBallNumber at the last break
+};

@@ -1,0 +1,26 @@
+#pragma once
+
+#include <string>
+
+#include "common/prelude.h"
+
+// A honey pot at the bottom of the view: it scores and removes the bubbles that fall into it.
+class Pot final : public Component {
+ public:
+  int score = 0;
+  std::string splashPrefab;
+  float ShowTextScale = 0.7f;
+
+ private:
+  void onContact(const Contact& contact) override;
+  void PlaySplash(Object& bubble, Vec2 point) const;
+  void flashBanner() const;
+};
+
+// What a bubble earns in a cup of that value after bouncing off bees of the first and the second stage.
+constexpr int cupScore(int cupValue, int valueFactor, int firstStageHits, int secondStageHits) {
+  constexpr int kLandingPoints = 50;
+  constexpr int kPointsPerBee = 50;
+  const int multiplier = secondStageHits > 0 ? 2 * secondStageHits : 1;
+  return multiplier * (kPointsPerBee * firstStageHits + cupValue * valueFactor + kLandingPoints);
+}
