@@ -21,7 +21,7 @@ enum Status { kOk = 200, kBadRequest = 400, kNotFound = 404, kServerError = 500 
 
 // Thrown by a route to answer with an HTTP error status.
 struct Refusal : std::runtime_error {
-  Refusal(Status status, const std::string& reason) : std::runtime_error(reason), status(status) {}
+  Refusal(Status code, const std::string& reason) : std::runtime_error(reason), status(code) {}
   Status status;
 };
 

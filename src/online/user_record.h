@@ -1,0 +1,33 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+// A user record of the game server, and also one row of a ranking. A member that the reply lacks stays empty.
+struct mServerDataList {
+  std::string rank;
+  std::string user_id;
+  std::string user_name;
+  std::string avatar;
+  std::string summary;
+  std::string country;
+  std::string coin;
+  std::string diamond;
+  std::string physicalpower;
+  std::string unlockmusic;  // the best scores of all levels
+  std::string unlockball;   // their stars
+  std::string star;
+  std::string crown;
+  std::string speed;
+  std::string is_vip;
+  std::string level;
+  std::string room_id;
+  std::string point;
+  std::string user_data;
+};
+
+// Both give nothing for a reply that is unreadable or no success.
+std::optional<mServerDataList> readUserRecord(std::string_view reply);
+std::optional<std::vector<mServerDataList>> readRankingRows(std::string_view reply);
