@@ -41,8 +41,3 @@ class GameTypeCollect {
  private:
   std::map<std::string, int> Dic_TemporaryData;
 };
-
-struct GameTypeManage {
-  // What a daily task can ask for.
-  enum class GameCollectType { blue, none, green, red, violet, yellow, stone, soap, bomb, lightning };
-};
