@@ -5,14 +5,14 @@
 // The shape of the field: rows of hexagonal cells, odd rows shifted right by half a cell.
 namespace hex {
 
-inline constexpr int columns = 11;
-inline constexpr int mapRows = 70;            // rows that a level file can fill
-inline constexpr int cellRows = mapRows + 1;  // a shot can still attach below the last of them
-inline constexpr int wheelRowShift = 6;       // a rotating level lies this many rows lower, around the pivot
+inline constexpr int kColumns = 11;
+inline constexpr int kMapRows = 70;             // rows that a level file can fill
+inline constexpr int kCellRows = kMapRows + 1;  // a shot can still attach below the last of them
+inline constexpr int kWheelRowShift = 6;        // a rotating level lies this many rows lower, around the pivot
 
-inline constexpr float columnPitch = 0.67f;
-inline constexpr float rowPitch = 0.58f;
-inline constexpr float oddRowShift = 0.33f;
+inline constexpr float kColumnPitch = 0.67f;
+inline constexpr float kRowPitch = 0.58f;
+inline constexpr float kOddRowShift = 0.33f;
 
 struct Step {
   int rows;

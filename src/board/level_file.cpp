@@ -3,28 +3,14 @@
 #include <fmt/core.h>
 
 #include <algorithm>
-#include <charconv>
 #include <limits>
 
+#include "engine/core/strings.h"
+
+using engine::split;
+using engine::trimmed;
+
 namespace {
-
-constexpr std::string_view whiteSpace = " \t\r";
-
-std::vector<std::string_view> split(std::string_view text, char separator) {
-  std::vector<std::string_view> pieces;
-  for (size_t start = 0; start <= text.size();) {
-    const size_t end = std::min(text.find(separator, start), text.size());
-    pieces.push_back(text.substr(start, end - start));
-    start = end + 1;
-  }
-  return pieces;
-}
-
-std::string_view trimmed(std::string_view text) {
-  const size_t first = text.find_first_not_of(whiteSpace);
-  if (first == std::string_view::npos) return {};
-  return text.substr(first, text.find_last_not_of(whiteSpace) - first + 1);
-}
 
 // One line of the file, taken apart from the left. Every complaint carries the line's number.
 class Line {
@@ -33,13 +19,13 @@ class Line {
 
   bool takeKeyword(std::string_view keyword) {
     if (!text_.starts_with(keyword)) return false;
-    text_.remove_prefix(keyword.size());
+    text_.erase(0, keyword.size());
     return true;
   }
 
   std::vector<int> numbers(char separator) const {
     std::vector<int> values;
-    for (const std::string_view piece : split(text_, separator)) {
+    for (const std::string& piece : split(text_, separator)) {
       if (!trimmed(piece).empty()) values.push_back(integer(trimmed(piece)));
     }
     return values;
@@ -60,21 +46,19 @@ class Line {
 
  private:
   int integer(std::string_view word) const {
-    const std::string_view digits = word.starts_with('+') ? word.substr(1) : word;
-    int value = 0;
-    const auto [end, error] = std::from_chars(digits.begin(), digits.end(), value);
-    if (error != std::errc() || end != digits.end()) reject(fmt::format("\"{}\" is not a whole number", word));
-    return value;
+    const std::optional<int> value = engine::parseInt(word.starts_with('+') ? word.substr(1) : word);
+    if (!value) reject(fmt::format("\"{}\" is not a whole number", word));
+    return *value;
   }
 
-  std::string_view text_;
+  std::string text_;
   int number_;
 };
 
 std::vector<Line> linesOf(std::string_view text) {
   std::vector<Line> lines;
   int number = 0;
-  for (const std::string_view piece : split(text, '\n')) {
+  for (const std::string& piece : split(text, '\n')) {
     ++number;
     if (!piece.empty() && piece != "\r") lines.emplace_back(piece, number);
   }
@@ -91,7 +75,7 @@ bool readHeader(Line line, LevelFile& level) {
     level.mode = modeOn(line);
   } else if (line.takeKeyword("SIZE ")) {
     const std::vector<int> size = line.fields(2);
-    level.columns = line.within(size[0], 1, hex::columns, "column count");
+    level.columns = line.within(size[0], 1, hex::kColumns, "column count");
     level.rows = size[1];
   } else if (line.takeKeyword("LIMIT ")) {
     const std::vector<int> limit = line.fields(2);
@@ -99,7 +83,7 @@ bool readHeader(Line line, LevelFile& level) {
     level.moves = limit[1];
   } else if (line.takeKeyword("COLOR LIMIT ")) {
     level.colorLimit = line.within(
-        line.fields(1)[0], std::numeric_limits<int>::min(), static_cast<int>(plainColors.size()), "colour count");
+        line.fields(1)[0], std::numeric_limits<int>::min(), static_cast<int>(kPlainColors.size()), "colour count");
   } else if (line.takeKeyword("STARS ")) {
     std::copy_n(line.fields(3).begin(), 3, level.starScores.begin());
   } else {
@@ -110,9 +94,9 @@ bool readHeader(Line line, LevelFile& level) {
 
 void readRow(const Line& line, int row, LevelFile& level) {
   if (level.columns == 0) line.reject("a row comes before the SIZE line");
-  if (row >= hex::mapRows) line.reject(fmt::format("more than {} rows", hex::mapRows));
+  if (row >= hex::kMapRows) line.reject(fmt::format("more than {} rows", hex::kMapRows));
   const std::vector<int> codes = line.numbers(' ');
-  if (std::ssize(codes) > hex::columns) line.reject(fmt::format("more than {} codes in a row", hex::columns));
+  if (std::ssize(codes) > hex::kColumns) line.reject(fmt::format("more than {} codes in a row", hex::kColumns));
 
   int cell = row * level.columns;
   for (const int code : codes) {
@@ -124,8 +108,8 @@ void readRow(const Line& line, int row, LevelFile& level) {
 
 // The MODE line may follow the rows, so this is known only at the end.
 void checkWheelFits(const LevelFile& level, const std::vector<Line>& rows) {
-  for (int cell = (hex::cellRows - hex::wheelRowShift) * hex::columns; cell < std::ssize(level.map); ++cell) {
-    if (level.map[cell] != 0) rows.at(cell / hex::columns).reject("this row lies too low for a rotating level");
+  for (int cell = (hex::kCellRows - hex::kWheelRowShift) * hex::kColumns; cell < std::ssize(level.map); ++cell) {
+    if (level.map[cell] != 0) rows.at(cell / hex::kColumns).reject("this row lies too low for a rotating level");
   }
 }
 

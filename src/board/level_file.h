@@ -11,7 +11,7 @@
 #include "common/mode_game.h"
 
 // Cell codes row by row from the top left: a BallColor number, or 0 for an empty cell.
-using CellMap = std::array<int, hex::mapRows * hex::columns>;
+using CellMap = std::array<int, hex::kMapRows * hex::kColumns>;
 
 // What a level file says. docs/level-format.md describes the text.
 struct LevelFile {

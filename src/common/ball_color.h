@@ -1,9 +1,6 @@
 #pragma once
 
 #include <array>
-#include <optional>
-#include <string>
-#include <string_view>
 
 // The kind of a bubble. The number is its code in a level file (0 is an empty cell) and the name is its tag.
 enum class BallColor {
@@ -38,11 +35,8 @@ enum class BallColor {
   collect,
 };
 
-inline constexpr std::array plainColors{
+inline constexpr std::array kPlainColors{
     BallColor::blue, BallColor::green, BallColor::red, BallColor::violet, BallColor::yellow};
-
-const std::string& nameOf(BallColor color);
-std::optional<BallColor> ballColorNamed(std::string_view name);
 
 constexpr bool isPlain(BallColor color) { return color >= BallColor::blue && color <= BallColor::yellow; }
 constexpr bool isMisty(BallColor color) { return color >= BallColor::bluemisty && color <= BallColor::yellowmisty; }
@@ -54,7 +48,7 @@ constexpr bool isColorChanging(BallColor color) {
 // The plain colour of a cloud, ice or colour-changing bubble; any other kind is returned as it is.
 constexpr BallColor baseColorOf(BallColor color) {
   const auto countedFrom = [color](BallColor blueOfItsKind) {
-    return plainColors[static_cast<int>(color) - static_cast<int>(blueOfItsKind)];
+    return kPlainColors[static_cast<int>(color) - static_cast<int>(blueOfItsKind)];
   };
   if (isMisty(color)) return countedFrom(BallColor::bluemisty);
   if (isIce(color)) return countedFrom(BallColor::blueiceCube);

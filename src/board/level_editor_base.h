@@ -1,0 +1,12 @@
+#pragma once
+
+#include "common/prelude.h"
+
+// The object that holds a level designer's settings. The game only makes sure that there is one.
+class LevelEditorBase final : public Component {
+ public:
+  static inline Ref<LevelEditorBase> THIS;
+
+ private:
+  void onStart() override { THIS = *this; }
+};
