@@ -8,7 +8,8 @@
 #include "engine/physics/physics.h"
 
 // Turns the held pointer into the path of the shot, chooses the cell it will land in, and shows both.
-// aim_path.cpp follows the path, aim_landing.cpp picks the cell, aim_effects.cpp keeps the lines and sparkles.
+// aim_input.cpp reads the pointer, aim_path.cpp follows the path, aim_landing.cpp picks the cell, and aim_effects.cpp
+// keeps the lines and sparkles.
 class DrawLine final : public Component {
  public:
   // How a reflected path ends.
@@ -58,7 +59,7 @@ class DrawLine final : public Component {
   void followPath();
   void endOn(const CastHit& hit);
   void endBehindSoap(const CastHit& hit);
-  void reflectOff(const CastHit& wall, bool passedSoap);
+  void reflectOff(const CastHit& wall);
   Vec2 ShowLightPoint2(Vec2 start, Vec2 middle);
   void RefractionHitData(HitData& data, Vec2 start, const CastHit& wall);
 
@@ -84,6 +85,7 @@ class DrawLine final : public Component {
   bool mDraw = false;
   bool IsPlaiedPeopleSpine = false;
   Vec2 dir{0};  // the pointer, in the world
+  Vec2 lastMousePos{0};
   int RayRefractionNumber = 0;
   std::vector<Vec2> refractionPointsList;
   bool isPassSoap = false;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <atomic>
+#include <stop_token>
 
 #include "common/prelude.h"
 
@@ -24,6 +25,7 @@ class ThreadManager {
  private:
   friend class IdleHintFeed;
 
+  static void AutoCountTIme(std::stop_token stop);
   static void countSecond();
 
   static inline Ref<Object> mChangeAni;

@@ -36,12 +36,12 @@ class BaseBall : public Component {
   // Has InitList run the reset from now on; a second request for the same one is ignored.
   static void AddInitFunction(LevelReset reset);
   static bool isFireBall(Ref<Object> bubble);
+  static void pop(Ref<Object> bubble);
 
   ball& bubble() const;
   Sprite& body() const;
   Sprite& face() const;
   std::vector<Ref<Object>> neighbourCells() const;
-  void pop() const;
 
  private:
   Routine hitAfter(Ref<Object> hitBall, float delayTime);

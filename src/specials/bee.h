@@ -25,8 +25,11 @@ class Bug final : public Component {
   void onContact(const Contact& contact) override;
   // True when it was not playing yet.
   bool play(BeeStatue animation);
+  void faceLeft(bool left);
+  void makeSolid(bool solid);
   void buzz();
   Routine knock(Vec2 direction);
+  Routine spring(Vec2 to, Vec2 fromScale, Vec2 toScale);
   Routine leave();
 
   Ref<ClipPlayer> mDBUAC;

@@ -4,8 +4,6 @@
 
 #include "specials/base_ball.h"
 
-class Grid;
-
 // A little mixer that holds up whatever hangs from it, until it is hit or has next to nothing left to hold.
 class Ball_Cholcolate final : public BaseBall {
  public:
@@ -27,6 +25,5 @@ class Ball_Cholcolate final : public BaseBall {
   static void RemoveCholcolate(Ref<Object> bubble) { std::erase(CholcolateList, bubble); }
   static void ListInit() { CholcolateList.clear(); }
 
-  std::vector<Ref<Grid>> mNearGrid;
   Ref<ClipPlayer> mAnimation;
 };

@@ -28,7 +28,7 @@ class GameShowCombo final : public Component {
   void GetCombonumber(int value);  // shown from 2 on
   void ShowComboAnimation(int fallCount);
   // Adds the number to the score and floats it up in the bubble's colour.
-  void ShowComboText(const std::string& mtext, Vec2 pos, Vec2 mscale, BallColor BallType);
+  void ShowComboText(const std::string& mtext, Vec2 pos, float mscale, BallColor BallType);
   const TextStyle& GetFontByBall(Ref<Object> bubble) const;
   const TextStyle& GetFont(AllNumberFontType type) const { return AllNumberFont.at(static_cast<size_t>(type)); }
 

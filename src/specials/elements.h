@@ -58,7 +58,7 @@ class AddElement {
   bool IsBallEfectting(Ref<Object> obj) const;
 
  private:
-  void UpdateBallSpineStatue(Ref<Object> gameObject, ElementType elementType, BallColor mistyBallcolor);
+  void UpdateBallSpineStatue(Ref<Object> gameObject, BallColor mistyBallcolor);
 
   std::vector<Ref<Object>> willdestroyballs;
   std::vector<Ref<Object>> WilldestroyEfectList;

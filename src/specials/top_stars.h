@@ -22,11 +22,9 @@ class GameTopStarManager {
   void giveStar(Ref<Grid> cell);
   void takeStarBack(Ref<Grid> cell);
   void PlayAni_TopStartSub();
-  Ref<Object> GetmTargetIcon();
 
   std::map<Ref<Object>, Ref<Object>> Dic_TopStar;  // cell to star
   std::map<Ref<Grid>, bool> Dic_TopIsHaveStart;
-  Ref<Object> mTargetIcon;
 };
 
 // One star. It counts at once and then flies to the goal icon.

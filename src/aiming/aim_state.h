@@ -1,0 +1,23 @@
+#pragma once
+
+#include <optional>
+
+#include "common/layers.h"
+#include "common/prelude.h"
+#include "engine/physics/physics.h"
+
+// What the aim, the arrow and the guide all need to know.
+namespace aim {
+
+// All that can stop or turn a shot.
+inline constexpr LayerMask kObstacles = layerMask(layer::kBall, layer::kBorder);
+inline constexpr float kReach = 200;
+
+Vec2 pointer();
+// The level is paused, bubbles are popping, or the wheel's finale has begun.
+bool suspended();
+Ref<Object> launcherBubble();
+// Read off its picture; nothing while the launcher is empty.
+std::optional<Color> launcherColor();
+
+}  // namespace aim
