@@ -15,14 +15,14 @@ constexpr float kUncoverSpeed = 2;
 BallColor colorUnderCloud(std::string_view tag) {
   using enum BallColor;
   for (const BallColor cloud : {bluemisty, greenmisty, redmisty, violetmisty}) {
-    if (contains(tag, nameOf(cloud))) return baseColorOf(cloud);
+    if (contains(tag, enumName(cloud))) return baseColorOf(cloud);
   }
   return yellow;
 }
 
 std::string cloudSkinOf(BallColor color) {
   if (!isPlain(color)) return "";
-  return color == BallColor::violet ? "purple" : nameOf(color);
+  return color == BallColor::violet ? "purple" : enumName(color);
 }
 
 }  // namespace
@@ -37,7 +37,7 @@ bool AddElement::IsContinueType(std::string_view tag) {
 }
 
 bool AddElement::IsMistyType(std::string_view tag) {
-  const std::optional<BallColor> kind = ballColorNamed(tag);
+  const std::optional<BallColor> kind = parseEnum<BallColor>(tag);
   return kind && isMisty(*kind);
 }
 

@@ -38,7 +38,7 @@ void Ball_Lightting::SettingOutLine() {
 }
 
 void Ball_Lightting::HitLogic(Ref<Object> /*hitBall*/) {
-  logWarning("{}", nameOf(mBallType));
+  logWarning("{}", enumName(mBallType));
   logError("Ball_Lightting:Hitlogic");
   // The shot may fall into a cup with the row, and must not end the turn there.
   mainscript::Instance->GetBoxCatapult_Grid()->LastShotBall = nullptr;

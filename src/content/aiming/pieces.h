@@ -5,12 +5,14 @@
 #include "common/prelude.h"
 #include "engine/build/node.h"
 
+inline constexpr const char* kGuideDotTemplate = "Prefabs/GuidePoint";
+
 // For "MainCameraObject": the arrow, then the dotted guide that follows it.
 std::vector<Node> launcherAim();
 // For "-Meshes".
 Node landingPreview();
-// Roots of the level: the aim itself with its lines, marks and sparkles.
-std::vector<Node> aimRoots();
+// A root of the level: the aim itself with its lines, marks and sparkles.
+Node aimDisplay();
 // For "Canvas".
 Node boosterOverlay();
 

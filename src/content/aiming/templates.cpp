@@ -1,3 +1,8 @@
+#include "content/aiming/pieces.h"
 #include "content/content.h"
+#include "engine/build/spawn.h"
 
-void registerAimingTemplates() {}
+void registerAimingTemplates() {
+  templates::add(kGuideDotTemplate, guideDot);
+  templates::add("GameAnimaionPrefab/ChangeAni", swapHint);
+}

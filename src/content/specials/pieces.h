@@ -5,11 +5,21 @@
 #include "common/prelude.h"
 #include "engine/build/node.h"
 
-inline constexpr char kBeeTemplate[] = "Prefabs/bug";
-
-// Roots of the level: the bees' places, the spare hit glows and the combo display.
-std::vector<Node> comboRoots();
+// Roots of the level.
+Node beePlaces();
+Node spareHitGlows();
+Node comboDisplay();
 // For "Canvas".
 Node comboText();
 // "Ani", for the goal icon: a star drops off it.
 Node starLostEffect();
+
+// Templates.
+Node bee();
+Node topStar();
+Node bombBlast();
+Node lightningBolt();
+Node lightningRow();
+Node cloudCover();
+Node iceCover();
+Node chocolateMixer();
