@@ -22,7 +22,7 @@ Clip cloudParting() {
 }
 
 void dressCloud(ClipPlayer& player) {
-  for (const BallColor color : plainColors) {
+  for (const BallColor color : kPlainColors) {
     const std::string skin = color == BallColor::violet ? "purple" : enumName(color);
     player.skins[skin] = {{"colour", "bubbles/icon_" + enumName(color)}};
   }
