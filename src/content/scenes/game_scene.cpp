@@ -1,7 +1,9 @@
 #include "board/level_status.h"
 #include "common/layers.h"
+#include "content/aiming/pieces.h"
 #include "content/board/pieces.h"
 #include "content/scenes/scenes.h"
+#include "content/specials/pieces.h"
 #include "engine/build/pieces.h"
 
 namespace {
@@ -12,6 +14,7 @@ Node stage() {
   return node("MainCameraObject",
       node("Background",
           node("BG")),
+      launcherAim(),
       sideWalls());
   // clang-format on
 }
@@ -27,6 +30,8 @@ Node backCanvas() {
 Node hudCanvas() {
   // clang-format off
   return enteringCanvas("Canvas", cameras::kWorld, sorting::kHud)
+      .add(comboText())
+      .add(boosterOverlay())
       .add(goalBannerStep())
       .add(levelClearedFlash());
   // clang-format on
@@ -42,9 +47,13 @@ std::vector<Node> gameScene() {
   scene.push_back(mainLevelCamera());
   for (Node& camera : otherLevelCameras()) scene.push_back(std::move(camera));
   scene.push_back(levelBuilder());
-  scene.push_back(field());
+  scene.push_back(field().add(landingPreview()));
   scene.push_back(node("StartFallMesh"));
   scene.push_back(stage());
+  scene.push_back(aimDisplay());
+  scene.push_back(beePlaces());
+  scene.push_back(spareHitGlows());
+  scene.push_back(comboDisplay());
   scene.push_back(backCanvas());
   scene.push_back(hudCanvas());
   scene.push_back(canvas("CanvasScore", cameras::kScore));
