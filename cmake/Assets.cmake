@@ -11,4 +11,12 @@ add_custom_target(art
   COMMAND Python3::Interpreter ${ASSET_TOOLS}/build_art.py ${ASSET_SOURCE}/art ${ASSET_OUTPUT}/art
   COMMENT "Drawing the art")
 
-add_custom_target(assets ALL DEPENDS art)
+file(GLOB_RECURSE PROMOTION_SOURCES CONFIGURE_DEPENDS ${ASSET_SOURCE}/promotion/*)
+add_custom_command(OUTPUT ${ASSET_OUTPUT}/promotion/V2/GameAndroid.xml
+  COMMAND Python3::Interpreter -B ${ASSET_TOOLS}/build_promotion.py
+    ${ASSET_SOURCE}/promotion ${ASSET_SOURCE}/art/palette.svg ${ASSET_OUTPUT}/promotion
+  DEPENDS ${PROMOTION_SOURCES} ${ASSET_SOURCE}/art/palette.svg ${ASSET_TOOLS}/build_promotion.py
+  COMMENT "Drawing the promoted apps")
+add_custom_target(promotion DEPENDS ${ASSET_OUTPUT}/promotion/V2/GameAndroid.xml)
+
+add_custom_target(assets ALL DEPENDS art promotion)

@@ -1,6 +1,14 @@
 #pragma once
 
+#include <array>
 #include <string>
+
+// One ad format's units, in the order in which they are tried.
+struct AdUnits {
+  std::string high;
+  std::string middle;
+  std::string low;
+};
 
 // Hosts, keys and unit ids of the outside services: all that differs between one publisher's build and another's.
 struct Settings {
@@ -10,6 +18,19 @@ struct Settings {
   std::string graphUrl = "http://graph.social.example";
 
   std::string promotionUrl = "promo.popcomb.example/";
+  std::string storePackage = "example.popcomb.game";
+  std::string iosStoreHost = "apps.store.example";
+  std::string analyticsKey = "000000000000000000000000";
+
+  std::string adAppId = "example-0000~1000000000";
+  AdUnits bannerUnits = {"example-0000/1000000011", "example-0000/1000000012", "example-0000/1000000013"};
+  AdUnits interstitialUnits = {"example-0000/1000000021", "example-0000/1000000022", "example-0000/1000000023"};
+  AdUnits rewardedUnits = {"example-0000/1000000031", "example-0000/1000000032", "example-0000/1000000033"};
+  std::string singleBannerUnit = "example-0000/1000000010";
+  std::string singleInterstitialUnit = "example-0000/1000000020";
+  std::string singleRewardedUnit = "example-0000/1000000030";
+  std::array<std::string, 4> adTestDevices = {"000000000000000000000000000000A1", "000000000000000000000000000000A2",
+      "000000000000000000000000000000A3", "000000000000000000000000000000A4"};
 };
 
 inline Settings& settings() {

@@ -68,5 +68,6 @@ Routes taskRoutes();
 Routes signInRoutes();
 Routes wheelRoutes();
 Routes pictureRoutes();
+Routes promotionRoutes();
 
 }  // namespace standin
