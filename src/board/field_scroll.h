@@ -13,6 +13,7 @@ class CheckMeshMove final : public Component {
   static void forgetMovement() { mMeshIsMoving = false; }
   // The lowest that the field's holder may sink on this screen.
   static float CountLowestHeight();
+  static float floorOn(Vec2 screenSize);
 
   bool IsCouldMove = true;  // off from a launch until its turn is over
 

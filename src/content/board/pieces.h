@@ -16,8 +16,8 @@ std::vector<Node> otherLevelCameras();
 Node levelBuilder();
 Node field();
 std::vector<Node> sideWalls();
-// A canvas that stays hidden until the level's opening lets it in.
-Node enteringCanvas(std::string name, std::string cameraName, int sortingLayer);
+// Keeps a canvas hidden until the level's opening enables its clip.
+Node fadingIn(Node canvas);
 Node boosterBackdrop();
 Node goalBannerStep();
 Node levelClearedFlash();
