@@ -15,7 +15,14 @@ struct Settings {
   std::string productionHost = "game.popcomb.example";
   std::string testHost = "test.popcomb.example";
 
+  std::string developmentDeviceId = "123";  // the daily sign-in's, in development mode
+
   std::string graphUrl = "http://graph.social.example";
+  // Where there is no social login, the link merges into this account.
+  std::string testSocialAccountId = "5c0ffee5b0bb1e5c0ffee5b0bb1e0001";
+  // What a test build shows in place of other players' pictures.
+  std::array<std::string, 3> testPictureUrls = {
+      graphUrl + "/test1/picture", graphUrl + "/test2/picture", graphUrl + "/test3/picture"};
 
   std::string promotionUrl = "promo.popcomb.example/";
   std::string storePackage = "example.popcomb.game";

@@ -34,8 +34,8 @@ class mGameDate {
   static void GetServerID_Facebook(const std::string& id);
 
   // Reading records (user_record.cpp).
-  static std::optional<mServerDataList> ParserUserInfo(std::string_view reply);
-  static int TryGetInt(std::string_view text);  // -1 for what is no number
+  static std::optional<mServerDataList> ParserUserInfo(std::string_view reply);  // nothing unless a success
+  static int TryGetInt(std::string_view text);                                   // -1 for what is no number
   static std::vector<int> GetListFormString(std::string_view text);
 
   // The start-up sync (account_sync.cpp). The callback runs only after a successful load.
@@ -55,7 +55,9 @@ class mGameDate {
   // The ranking cache (ranking_cache.cpp): rows of one level, by rank and by the player's own id.
   static void GetRankingData(int level, int limit, Action action);
   static void GetRankingData(int level, int skip, int limit, Action action);
-  static void ParserRankingData(const std::string& userId, std::string_view reply, const Action& action);
+  // A probe asks only for the player's own rank, so when it finds none it leaves the other rows alone.
+  static void ParserRankingData(
+      const std::string& userId, std::string_view reply, const Action& action, bool isProbe = false);
   static std::string GetUserItemInfo(const std::string& key, std::string_view field);  // empty when not cached
   static void CleanRankingDataDic();
   static Picture Dic_User_avatar_Get(const std::string& userId);
@@ -68,12 +70,7 @@ class mGameDate {
 
   static void fetchAccount(Sync kind, Action callback, Action failed);
   static bool UpdateLocalData(Sync kind);
-  static void UpataLevelInfo(int level, int score, int StarNumber, bool IsPost);
-  static void reloadLinkedAccount(Action callback);
-
-  // The server's lists for the current account, loaded by the first upload.
-  static inline std::optional<std::vector<int>> mLocal_Score_List;
-  static inline std::optional<std::vector<int>> mLocal_Star_List;
+  static void linkAndReload(Action callback);
 };
 
 }  // namespace REDOZA

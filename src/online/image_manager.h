@@ -18,7 +18,7 @@ class ImageManager {
   // Reads the file at every call.
   Picture GetPicFormLocal(const std::string& userId, bool FristUpdate = false) const;
   void AddPicToLocal(const Picture& picture, const std::string& userId) const;
-  void AddpicToLocal(std::string_view bytes, const std::string& userId) const;  // safe from any thread
+  bool AddpicToLocal(std::string_view bytes, const std::string& userId) const;  // safe from any thread
   void UpdatePicOnLocal(const std::string& /*userId*/) const {}
 
   // Download and store; after a success, show the picture on the image or run the action.
@@ -41,6 +41,7 @@ class ImageManager {
   ImageManager();
 
   std::optional<std::filesystem::path> PathForFile(const std::string& userId) const;
+  Routine download(std::string userId, std::function<void(const Picture&)> stored);
 
   std::filesystem::path pictureFolder;
   std::unique_ptr<ImageThread> mImageThread;

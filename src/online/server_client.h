@@ -51,6 +51,10 @@ class mServer : public Component {
   void GetUserInfo(const std::string& user_id, Action callback, Action failed = {});
   void UpdateUserInfo(
       const std::string& user_id, const std::string& field, const std::string& value, Action callback = {});
+  // The same for the player's current account.
+  void updateOwnRecord(const std::string& field, const std::string& value) {
+    UpdateUserInfo(GetUserID(), field, value);
+  }
   // Posts the record's user_id with its seven writable members.
   void UpdateUserInfo(const mServerDataList& record, Action callback = {}, Action failed = {});
   void Register(const std::string& account, const std::string& password, const std::string& user_name,
@@ -82,7 +86,7 @@ class mServer : public Component {
 
  private:
   void onCreate() override;
-  void onStart() override;
+  void onAppQuit() override;
 
   Routine Server_Post(std::string url, http::Form form, Action callback, Action failed = {});
   Routine Server_Get(std::string url, Action callback, Action failed = {});

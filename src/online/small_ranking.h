@@ -12,6 +12,7 @@ class smallRanking : public Component {
  public:
   static constexpr int kCardCount = 10;
   static constexpr float kCardPitch = 132;
+  static constexpr float kRestingX = 396;  // of the content; each card pitch less brings the next card to the middle
   static constexpr float kHiddenY = 149;
 
   Color thirdColor = rgb(0x0fc5e4);  // the rank and score of the player's own card
@@ -27,8 +28,9 @@ class smallRanking : public Component {
   void onCreate() override;
   void MRankingInit();
   Routine getOwnRank(std::string url);
+  void slideIn();
   void showRows(const std::vector<mServerDataList>& rows, int myRankIndex);
-  void fillCard(Object& card, const mServerDataList& row, bool own) const;
+  void fillCard(Object& card, const mServerDataList& row, bool own);
   void showAvatar(Ref<Image> head, const std::string& avatar);
 
   Ref<Object> RankContent;
@@ -40,6 +42,7 @@ class PartRankingAutoFit : public Component {
   Ref<Object> cardTemplate;
   int ItemNumber = 0;
   Vec2 ItemSize{0};
+  float ItemDistance = 0;  // the gap between two cards
 
  private:
   void onStart() override { AutoSetting(); }

@@ -28,6 +28,9 @@ struct mServerDataList {
   std::string user_data;
 };
 
-// Both give nothing for a reply that is unreadable or no success.
-std::optional<mServerDataList> readUserRecord(std::string_view reply);
-std::optional<std::vector<mServerDataList>> readRankingRows(std::string_view reply);
+// Nothing for a reply that is unreadable or no success, or when a row lacks one of the required members.
+std::optional<std::vector<mServerDataList>> readRankingRows(
+    std::string_view reply, std::initializer_list<const char*> required = {});
+
+// The member of that name; empty for an unknown name.
+std::string fieldOf(const mServerDataList& record, std::string_view name);
