@@ -138,11 +138,11 @@ class ball final : public Component {
   Routine explode();
 
   Ref<Object> iceCover() const;
-  void breakIce();
+  void breakIce() const;
 
   void PlayHitAnimCorStart(Vec2 from, float force, WobbleTable& table);
   Routine PlayHitAnimCor(Vec2 from, float force);
-  Routine slide(Vec2 to, float speed);
+  Routine slide(Vec2 to, float duration);
 
   void leaveField();
   void giveToGravity();
@@ -153,8 +153,7 @@ class ball final : public Component {
   bool launched = false;
   bool touchedTop = false;
   bool touchedSide = false;
-  bool IsStartMove = false;  // the snap onto the predicted cell has begun...
-  bool IsUse = false;        // ...and is over
+  bool IsStartMove = false;  // the snap onto the predicted cell has begun
   Tween snap_;
   bool EampCollider2d = false;  // a lasting contact has had its one hearing
   bool findMesh = false;        // stopped, and looking for a cell

@@ -52,6 +52,7 @@ class mainscript final : public Component {
   Ref<Object> newBall;                        // the shot, until its fall pass is over
   Ref<Object> newBall2;                       // the shot, until its post-landing sequence starts
   Ref<Object> checkBall;                      // a bubble that has come to rest and waits to be resolved
+  Vec2 GetShotBallHitPosition{0};             // where the last shot landed; pops spread from here
   bool IsNeedDelay = false;                   // a pop sequence has yet to hand out its pops
   bool BallIsBoost = false;                   // the launcher holds a booster bubble, or one is going in or out
   std::unordered_set<Ref<Object>> animTable;  // the bubbles that the last landing set wobbling
@@ -60,7 +61,6 @@ class mainscript final : public Component {
   Ref<Grid> GetBoxCatapult_Grid();
   Ref<Grid> GetBoxSecond_Grid();
   Ref<GameShowCombo> GetGameShowCombo() const;
-  Vec2 GetShotBallHitPosition() const { return ShotBallHitPostiont; }
   void checkBGM();
   // A pop sequence is running. Writing false takes effect a little later, so that aiming reopens on a calm field.
   bool DestoryCoring() const { return mDestoryCoring; }
@@ -133,11 +133,13 @@ class mainscript final : public Component {
   Routine RoundGiftFlyAnimation();
   Routine IE_CenterballContral(Ref<Object> centreBubble);
 
+  // What the two slots held before: one bubble is now bound for the launcher, the other leaves it.
   struct Exchange {
-    Ref<Object> arriving;  // on its way to the launcher
-    Ref<Object> leaving;   // on its way to the next-bubble slot
+    Ref<Object> arriving;
+    Ref<Object> leaving;
   };
   Exchange exchangeSlots(int arrivingOrder, int leavingOrder);
+  bool mayExchange() const;
   void insertBooster(Action makeBooster);
   void DelayUpdateChangingBoost() { IsChangingBoost = false; }
 
@@ -146,7 +148,6 @@ class mainscript final : public Component {
   Ref<Grid> BoxCatapult_Grid;
   Ref<Grid> BoxSecond_Grid;
   Ref<Object> mEampCheckball;
-  Vec2 ShotBallHitPostiont{0};
   bool mDestoryCoring = false;
   std::array<bool, 3> StartsActives{};
   RoutineHandle shotRemoval_;

@@ -7,6 +7,8 @@
 // A honey pot at the bottom of the view: it scores and removes the bubbles that fall into it.
 class Pot final : public Component {
  public:
+  static constexpr Vec2 kSplashOffset{-0.35f, 0.9f};  // from the cup to where its splash is put
+
   int score = 0;
   std::string splashPrefab;
   float ShowTextScale = 0.7f;

@@ -7,12 +7,15 @@
 // The turn controller and its sound source, on the node of "Main Camera".
 engine::Node withTurnController(engine::Node mainCamera);
 
-// Children of "MainCameraObject": the two slots, "Change", "ShotBallBGAnimation", "Vfx_GamesStart" and "Cups".
-std::vector<engine::Node> launcherAndCups();
-// Children of "MainCameraObject/Background": the stand "Battery" and the backdrops of the two booster bubbles.
-std::vector<engine::Node> launcherBackdrop();
+// Children of "MainCameraObject". The launcher is its two slots, their swap control, its glow and its opening show.
+std::vector<engine::Node> launcher();
+engine::Node cups();
+
+// Children of "MainCameraObject/Background".
+engine::Node launcherStand();
+std::vector<engine::Node> boosterSkies();
 
 // "BottomBanner", for "Canvas_out": the sparkles over each cup.
 engine::Node cupBanners();
-// The children of "CanvasPots".
-std::vector<engine::Node> cupOverlays();
+// "CanvasPots", a root of the scene.
+engine::Node cupShade();

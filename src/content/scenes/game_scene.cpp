@@ -15,8 +15,8 @@ namespace {
 
 // Launcher, walls and cups. The two launcher bubbles become its last children.
 Node stage() {
-  return node("MainCameraObject", node("Background", node("BG"), launcherBackdrop()), sideWalls(), launcherAim(),
-      launcherAndCups());
+  return node("MainCameraObject", node("Background", node("BG"), launcherStand(), boosterSkies()), sideWalls(),
+      launcherAim(), launcher(), cups());
 }
 
 // Behind the world's sprites.
@@ -49,7 +49,7 @@ std::vector<Node> gameScene() {
   scene.push_back(comboDisplay());
   scene.push_back(goalBannerStand());
   scene.push_back(backCanvas());
-  scene.push_back(canvas("CanvasPots", cameras::kWorld).add(cupOverlays()));
+  scene.push_back(cupShade());
   scene.push_back(canvas("CanvasMoves", cameras::kWorld, -1, sorting::kHud).add(movesLabel()));
   scene.push_back(hudCanvas());
   scene.push_back(canvas("CanvasScore", cameras::kScore));

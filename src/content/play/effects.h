@@ -1,0 +1,14 @@
+#pragma once
+
+#include "engine/build/node.h"
+
+inline constexpr const char* kScorePopupTemplate = "Prefabs/PopupScore";
+inline constexpr const char* kHoneySplashTemplate = "Particles/Splash";
+
+// The templates of play.
+engine::Node popBurst();
+engine::Node scorePopup();
+engine::Node honeySplash();
+engine::Node fireballEffect();
+engine::Node rainbowEffect();
+engine::Node cakeInBubble();

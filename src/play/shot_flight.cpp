@@ -1,0 +1,138 @@
+#include "aiming/booster_overlay.h"
+#include "board/cell_model.h"
+#include "board/game_switches.h"
+#include "board/landing_cells.h"
+#include "board/level_builder.h"
+#include "board/screen_fit.h"
+#include "common/layers.h"
+#include "play/ball.h"
+#include "play/running_level.h"
+#include "play/shot_sizes.h"
+#include "play/shot_speed.h"
+#include "progress/player_store.h"
+
+using namespace play;
+
+namespace {
+
+constexpr float kWallMargin = 0.5f;
+constexpr float kWallLockTime = 0.1f;
+constexpr float kFireFloor = -10;
+constexpr float kFireGapBelowWheelTop = 1;
+constexpr float kSnapReach = 1.2f;
+constexpr float kSnapTime = 0.03f;
+constexpr float kFallsBelow = -4.15f;
+
+}  // namespace
+
+void ball::onFrame() {
+  if (turn().gameOver) return;
+  if (stopedBall) return handOver();
+  if (!setTarget) return;
+  clampSpeed();
+  triggerEnter();
+  if (fireBall && !Destroyed && fireHasLeftField()) FireDestroyLogic();
+}
+
+void ball::onLateFrame() {
+  AutoFlyTargetBallPos();
+  CountPosition();
+}
+
+void ball::clampSpeed() {
+  if (turn().isPaused || turn().dropDownTime >= gameTime()) return;
+  body()->velocity = governedVelocity(body()->velocity);
+}
+
+// The borders that the physics does not see to: the floor, the walls for a fire bubble, and a wheel's ceiling.
+void ball::triggerEnter() {
+  const mainscript& controller = turn();
+  const Vec2 position = object().position();
+  if (position.y <= controller.bottomBorder && target.y < 0) {
+    growUp();
+    StopBall(false);
+    return endTurnWithoutLanding();
+  }
+
+  Vec2& velocity = body()->velocity;
+  if (fireBall && !touchedSide) {
+    if (position.x + kWallMargin <= controller.leftBorder && target.x < 0) {
+      logInfo("trigger ({:.1f}, {:.1f})", velocity.x, velocity.y);
+      mirrorAtWall();
+    } else if (position.x - kWallMargin >= controller.rightBorder && target.x > 0) {
+      mirrorAtWall();
+    }
+  }
+  if (onWheel() && position.y >= controller.topBorder && velocity.y > 0 && !touchedTop) {
+    touchedTop = true;
+    velocity.y = -velocity.y;
+  }
+}
+
+void ball::mirrorAtWall() {
+  touchedSide = true;
+  after(kWallLockTime, [this] { CanceltouchedSide(); });
+  target.x = -target.x;
+  body()->velocity.x = -body()->velocity.x;
+}
+
+void ball::CanceltouchedSide() {
+  touchedSide = false;
+  logInfo("ball:CanceltouchedSide()");
+}
+
+bool ball::fireHasLeftField() const {
+  const float ceiling = onWheel() ? turn().TopBorder->at("Top")->position().y - kFireGapBelowWheelTop
+                                  : GameScreenFit::GetFireballshotLimit();
+  const float y = object().position().y;
+  return y <= kFireFloor || y >= ceiling;
+}
+
+// Near the predicted cell the shot is drawn onto it. It keeps its speed and stops at the contact that follows.
+void ball::AutoFlyTargetBallPos() {
+  const Ref<Object> predicted = GameBallPositionData::Instance().GetmNextBall;
+  if (!HadShoot || !setTarget || IsStartMove || fireBall || !predicted) return;
+
+  const Vec2 cell = predicted->position();
+  const bool hasPassedIt = !onWheel() && object().position().y >= cell.y;
+  if (!hasPassedIt && glm::distance(object().position(), cell) >= kSnapReach) return;
+  if (cell.x < kParkedLeftOf) return DelayUpdateRidus();
+
+  IsStartMove = true;
+  snap_ = tween::move(object(), cell, kSnapTime).then([this] { finishSnap(); });
+}
+
+void ball::finishSnap() {
+  if (const Ref<Object> predicted = GameBallPositionData::Instance().GetmNextBall) {
+    object().position(predicted->position());
+  }
+  DelayUpdateRidus();
+  // A neighbour that it has been touching since before the snap brings no new contact.
+  EampCollider2d = false;
+}
+
+void ball::DelayUpdateRidus() {
+  snap_.stop();
+  MGameSwitch::CloseLineOnAngle(false);
+  box()->size(kSnappedBox);
+  circle()->radius(kRadiusAtRest);
+  AllMeshsData::Instance().UpdateBallsCircleRadius(kRadiusAtRest);
+}
+
+void ball::CountPosition() {
+  if (object().layer() != layer::kShot || object().position().y >= kFallsBelow) return;
+  const bool wasShot = HadShoot && setTarget;
+  if (wasShot) DelayUpdateRidus();
+  StartFall();
+  if (wasShot) endTurnWithoutLanding();
+}
+
+void ball::endTurnWithoutLanding() {
+  GameBallPositionData::Instance().GetmNextBall = nullptr;
+  creatorBall::Instance->IsStopBall = true;
+  if (ThisBallIsEffect) {
+    BoostMaskContral::GetBoostMaskContral()->HidePanel();
+    InitScript::Instance->UsingBoostTypeNumber(-1);
+  }
+  turn().OverrideDestroyAloneBall();
+}
