@@ -12,6 +12,9 @@ struct AdUnits {
 
 // Hosts, keys and unit ids of the outside services: all that differs between one publisher's build and another's.
 struct Settings {
+  std::string policyUrl = "https://policy.popcomb.example";
+  std::string analyticsTestKey = "000000000000000000000001";
+  std::string analyticsTestChannel = "test";
   std::string productionHost = "game.popcomb.example";
   std::string testHost = "test.popcomb.example";
 

@@ -29,6 +29,7 @@ class BoxAnimation : public Component {
   void onStart() override;
 
   Ref<Button> GetClickBtn() const;
+  Ref<Button> skipButton() const;
   void open();
   void close();
   Routine playSequence(std::vector<AnimationData> steps);

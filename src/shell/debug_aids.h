@@ -12,7 +12,7 @@ class ShowFPS : public Component {
   void onFrame() override;
 
   Ref<Text> label_;
-  float timePassed = 0;
+  DateTime measuringSince_;
   int m_FrameCount = 0;
 };
 

@@ -94,11 +94,11 @@ class mFunctionManager : public Component {
   void JudgeSettingStatue();
   void Setting_BGVolue();
   void Setting_BGMusicContranl();
-  void ShopPanelSetting();
+  bool ShopPanelSetting();  // false when the scene has no shop list
   void BuyLogic(const std::string& productId, const std::string& number);
 
  private:
-  static Ref<Object> levelsMap();
+  static Ref<Object> onLevelsMap(std::string_view path);
   Routine StartFlayAnimation(Ref<Object> targetStart, Action mAction);
   void IsPlaySadStatue(bool sad);
   Ref<Object> GetBackgroub();

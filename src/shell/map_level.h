@@ -10,7 +10,6 @@ class MapLevel : public Component {
   int Number = 0;
   bool IsLocked = true;
   int StarsCount = 0;
-  float OverScale = 1.05f;
   float ClickScale = 0.92f;
   Ref<Object> Lock;
   // Two ways to show stars; a button has one set or the other.

@@ -19,7 +19,6 @@ class SettingsDrawer {
   bool moving() const;
   void toggle();
   bool IsOpening() const { return mIsOpening; }
-  Ref<Object> buttons() const { return buttons_; }
 
  private:
   void IsOpening(bool open);

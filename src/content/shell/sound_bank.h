@@ -9,3 +9,4 @@ Node soundBank();
 
 // An object whose source loops that tune once it is played.
 Node music(std::string name, AudioEnum tune);
+Node withTune(Node target, AudioEnum tune);

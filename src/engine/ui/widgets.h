@@ -14,6 +14,7 @@ class Button final : public Component, public PressListener {
  public:
   Signal<> clicked;
   bool interactable = true;
+  bool resting = false;        // ignores clicks without showing it: against a double tap
   bool dimsWhenLocked = true;  // its branch is drawn greyed while interactable is off
 
  private:

@@ -31,4 +31,6 @@ class Device {
 
 Device& device();
 
+inline bool onPhone() { return device().platform() == Platform::Android || device().platform() == Platform::IPhone; }
+
 }  // namespace kits

@@ -1,0 +1,80 @@
+#include "shell/levels_map.h"
+
+#include "aiming/finger_tips.h"
+#include "board/game_switches.h"
+#include "progress/game_data.h"
+#include "shell/map_camera.h"
+#include "shell/map_level.h"
+#include "shell/map_marker.h"
+#include "shell/ui_manager.h"
+
+Ref<LevelsMap> LevelsMap::GetMLevelsMap() {
+  if (!mLevelsMap) mLevelsMap = findObject<LevelsMap>("LevelsMap");
+  if (!mLevelsMap) logWarning("This is null");
+  return mLevelsMap;
+}
+
+bool LevelsMap::IsLevelLocked(int number) { return number > 1 && MGameDataInfo::GetStarForLevel(number - 1) == 0; }
+
+int LevelsMap::GetLastestReachedLevel() { return GetMLevelsMap()->highestUnlocked()->Number; }
+
+void LevelsMap::onEnable() {
+  for (const Ref<Object>& child : object().at("Levels")->children()) {
+    const Ref<MapLevel> level = child->get<MapLevel>();
+    level->UpdateState(MGameDataInfo::GetStarForLevel(level->Number), IsLevelLocked(level->Number));
+  }
+  const Ref<MapLevel> current = highestUnlocked();
+  current->setButtonSprite(topUnlockButtonSprite);
+  current->setButtonFont(topUnlockNumberFont);
+  marker->object().position(current->object().position());
+  mapCamera->SetPosition(marker->object().position());
+}
+
+Ref<MapLevel> LevelsMap::button(int level) const {
+  const Ref<Object> found = object().find("Levels/" + MapLevel::objectName(level));
+  return found ? found->get<MapLevel>() : nullptr;
+}
+
+Ref<MapLevel> LevelsMap::highestUnlocked() const {
+  Ref<MapLevel> highest;
+  for (const Ref<Object>& child : object().at("Levels")->children()) {
+    const Ref<MapLevel> level = child->get<MapLevel>();
+    if (!level->IsLocked && (!highest || level->Number > highest->Number)) highest = level;
+  }
+  return highest;
+}
+
+void LevelsMap::SkipLevel(int level, float delaytime) {
+  if (delaytime > 0) {
+    after(delaytime, [this, level] { SkipLevel(level, 0); });
+  } else if (const Ref<MapLevel> chosen = button(level)) {
+    chosen->select(false);
+  }
+}
+
+void LevelsMap::SkipOpenMaxLevel(float delayTime) {
+  const int level = GetLastestReachedLevel();
+  logError("{}", level);
+  SkipLevel(level, delayTime);
+}
+
+void LevelsMap::SkipLevel1(int level) {
+  SkipLevel(level, 0);
+  UIManager& panels = UIManager::Instance();
+  if (panels.topType() != UIPanelType::GameStarPanel) return;
+  panels.PopPanel(true);
+  panels.PauseTopPanel();
+  loadingPanel::NextLoadType = loadingPanel::LoadpanelType::game;
+  panels.PushPanel(UIPanelType::loadingPanel);
+}
+
+void LevelsMap::GameToMapToGame() {
+  if (!MGameDataInfo::LastLevelIsWin()) {
+    if (std::exchange(loadingPanel::IsAutoShowStartPanel, true)) SkipLevel(MGameDataInfo::LastOpenLevel(), 0);
+  } else if (MGameSwitch::UnlockTaskLevel()) {
+    FingerTipManger::Instance().ShowUnlockTaskLead();
+  } else {
+    MGameDataInfo::LastOpenLevel(MGameDataInfo::LastOpenLevel() + 1);
+    SkipLevel(MGameDataInfo::LastOpenLevel(), 0);
+  }
+}
