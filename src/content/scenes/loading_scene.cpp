@@ -10,5 +10,6 @@ std::vector<Node> loadingScene() {
   scene.push_back(toolsRoot());
   scene.push_back(camera(cameras::kMain, 5, 0).tag("MainCamera"));
   scene.push_back(startScreenCanvas());
+  scene.push_back(pageReader());
   return scene;
 }

@@ -6,6 +6,8 @@
 // The start screen.
 Node startScreenCanvas();  // "Canvas_load"
 Node consentPanel();
+// The simulated phone has no browser, so this shows the terms and the privacy policy when their links are opened.
+Node pageReader();
 
 // The map.
 Node mapCamera();  // "Main Camera"
