@@ -86,7 +86,7 @@ void storeResult() {
 
   const int level = turn.currentLevel;
   if (MGameDataInfo::GetStarForLevel(level) < turn.stars) MGameDataInfo::SetStarForLvel(level, turn.stars);
-  if (MGameDataInfo::GetBestScoreForLevel(level) < score) MGameDataInfo::SetScoreForLevel(level, score);
+  if (MGameDataInfo::GetBestScoreForLevel(level) < score) MGameDataInfo::storeWinningScore(level, score);
   GetGameData::PushScoreDataToDic(level, score, turn.stars);
 }
 

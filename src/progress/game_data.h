@@ -31,7 +31,10 @@ class MGameDataInfo {
   static int GetStarForLevel(int level);
   static void SetStarForLvel(int level, int stars);
   static int GetBestScoreForLevel(int level);
+  // For a score that was earned earlier or elsewhere: it will not count as a new record.
   static void SetScoreForLevel(int level, int score);
+  // For the best score of the level just won.
+  static void storeWinningScore(int level, int score);
 
   // The stars or best scores of levels 0 to the last, as they were when first asked for. The caller may change them.
   static std::vector<int>& GetLevelDataList(bool StarData);

@@ -24,7 +24,7 @@ class LIFESAddCounter : public Component {
   void followUnlimitedPeriod();
   bool CheckPassedTime();
   void TimeCount(float tick);
-  void ResetTimer();
+  void ResetTimer() const;
 
   Ref<Text> text;
   Ref<Text> unLitmitedText;

@@ -11,6 +11,7 @@ class AnimationManager : public Component {
   std::string helpPanel = "GamePrefab/HelpCard";  // a template
 
   // Settings.
+  static void shutLevelDrawer();  // at once, leaving the game logic as it is
   void ShowSettings(Ref<Object> menuSettings);
   void settingAniFunc();  // the drawer has come to rest
   void SoundOff(Ref<Object> Off);
@@ -47,6 +48,9 @@ class AnimationManager : public Component {
   void onDisable() override;
 
   bool isMenu(std::string_view name) const { return object().name() == name; }
+  void showSwitches();
+  void drawerClosed();
+  void payToGoOn();
   Routine revealStars();
   Routine countScore();
 

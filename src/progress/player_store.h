@@ -52,6 +52,7 @@ class InitScript : public Component {
   int UsingBoostTypeNumber() const { return mUsingBoostTypeNmber; }
   void UsingBoostTypeNumber(int number);
   bool IsCouldRecoverBoost() const;
+  bool boosterSwapPending() const { return swapPending_; }
 
   void BuyBoost(BoostType boostType, int count, int price);
   // Uses a booster, or takes it back when it is the armed one.
@@ -59,10 +60,8 @@ class InitScript : public Component {
   // False when the launcher cannot give it back just now.
   bool RecoverBoost(BoostType boostType);
 
-  // A level was tapped on the map.
+  // A level was chosen on the map.
   void OnLevelClicked(const LevelReachedEventArgs& args);
-  // The same without a tap. True when the pre-level panel opened.
-  bool SelectLevel(int level);
   void checkBGM();
 
  private:
@@ -76,6 +75,9 @@ class InitScript : public Component {
 
   void showStock(BoostType boostType, int stock);
   bool armBubble(BoostType boostType);
+  void takeBack(BoostType boostType);
+  void showSceneControls();
+  void storeOnLeaving();
   Routine PlayAddFiveStepEffect();
 
   int mFiveBallBoost = 0;

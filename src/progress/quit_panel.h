@@ -8,7 +8,9 @@ class GameQuitPanel : public BasePanel {
   // The player has given this level up: neither the continue offer nor the won panel may follow.
   static inline bool QuitConfirmed = false;
 
-  // Opens it, unless the level is over already: won, lost or given up.
+  // Won, lost or given up.
+  static bool levelIsOver();
+  // Opens it, unless the level is over.
   static void Open();
   // For the moment a level is won or lost: an open question is withdrawn and the game logic stays off.
   static void CloseForLevelEnd();

@@ -34,11 +34,12 @@ class GameCountPanel : public LevelPanel {
   bool leavesForTaskGuide();
   void choose(Result result);
   bool CheckAutoRatePanel();
+  void finish(Result result);
   void replay();
   void next();
   void close();
+  void toMap();
 
   RoutineHandle opening_;
-  bool chosen_ = false;
   bool left_ = false;
 };

@@ -1,0 +1,5 @@
+#include "progress/game_start.h"
+
+#include "services/sdk_facade.h"
+
+void GameStart::onCreate() { OurSDKManager::SDKManager::Instance().BeforeUseCall(); }
