@@ -26,6 +26,7 @@ enum class Ease {
   InOutBack,
   OutElastic,
   OutBounce,
+  InOutBounce,
   Step,    // holds the earlier value, then jumps
   Smooth,  // for curve keys: passes through the key without slowing to a stop
 };

@@ -1,0 +1,63 @@
+#include "online/game_date.h"
+#include "online/server_client.h"
+
+namespace {
+
+// The server adds the caller's own row to the window, so a ranking worth showing has at least two.
+constexpr std::size_t kFewestRows = 2;
+constexpr int kProbeLimit = 1;
+
+std::map<std::string, mServerDataList> Dic_RankingData;
+std::optional<int> cachedLevel;
+
+}  // namespace
+
+void mGameDate::GetRankingData(int level, int limit, Action action) { GetRankingData(level, 0, limit, action); }
+
+void mGameDate::GetRankingData(int level, int skip, int limit, Action action) {
+  if (cachedLevel != level) Dic_RankingData.clear();
+  cachedLevel = level;
+
+  mServer& server = mServer::Instance();
+  server.GetRankingData(server.GetUserID(), level, skip, limit, "0", [=, &server] {
+    if (cachedLevel != level) return;
+    ParserRankingData(server.GetUserID(), server.Get_Server_Get_Data(), action, limit == kProbeLimit);
+  });
+}
+
+void mGameDate::ParserRankingData(
+    const std::string& userId, std::string_view reply, const Action& action, bool isProbe) {
+  const auto rows = readRankingRows(reply);
+  if (!rows) {
+    logWarning("Ther is no data,please reapply.");
+    return mServer::Instance().mLoading(mServer::Loading::LoadFaild);
+  }
+
+  GetRankingDataFaile = rows->size() < kFewestRows;
+  if (GetRankingDataFaile) {
+    logInfo("没有当前关卡数据");
+    std::erase_if(Dic_RankingData, [&](const auto& entry) { return !isProbe || entry.first == userId; });
+  } else {
+    logInfo("rankingListLength   ;;;{}", rows->size());
+    for (const mServerDataList& row : *rows) {
+      Dic_RankingData[row.rank] = row;
+      if (row.user_id == userId) Dic_RankingData[userId] = row;
+    }
+  }
+  if (action) action();
+}
+
+std::string mGameDate::GetUserItemInfo(const std::string& key, std::string_view field) {
+  const auto entry = Dic_RankingData.find(key);
+  return entry == Dic_RankingData.end() ? "" : fieldOf(entry->second, field);
+}
+
+void mGameDate::CleanRankingDataDic() {
+  logInfo("字典清楚");
+  Dic_RankingData.clear();
+}
+
+Picture mGameDate::Dic_User_avatar_Get(const std::string& userId) {
+  const auto entry = Dic_User_avatar.find(userId);
+  return entry == Dic_User_avatar.end() ? nullptr : entry->second;
+}

@@ -1,0 +1,98 @@
+#include "online/ranking_panel.h"
+
+#include "engine/animation/clip_player.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/image.h"
+#include "engine/ui/text.h"
+#include "engine/ui/widgets.h"
+#include "online/game_date.h"
+#include "online/ranking.h"
+#include "online/server_client.h"
+#include "progress/game_data.h"
+#include "shell/audio_manager.h"
+#include "shell/button_extension.h"
+#include "shell/ui_manager.h"
+
+namespace {
+
+using Field = mServer::userInfoList;
+
+constexpr float kRevealDelay = 1;
+constexpr float kRowPopSeconds = 0.2f;
+constexpr float kClosingSeconds = 0.5f;
+constexpr float kOwnRowRetrySeconds = 1;
+
+}  // namespace
+
+void mRankingPanel::onCreate() {
+  mScrollView = object().at("Scroll View");
+  mContent_Recttransform = mScrollView->at("Viewport/Content");
+  const int level = GetGameData::GetOpeningLevel();
+  object().at<Text>("Image/PanelBG/Level")->text = fmt::format("Level {}", level);
+  mGameDate::GetRankingData(level, ShowMaxItemNumber, whileAlive([this] { Datasetting(); }));
+  mRanking::GetUserRankingInfo(level);
+}
+
+void mRankingPanel::onEnable() {
+  object().get<ClipPlayer>()->play(kOpeningClip);
+  startRoutine(revealRows());
+}
+
+void mRankingPanel::onStart() {
+  makeRows();
+  ButtonExtension::SettingButton(object().at("Image/PanelBG/CloseBtn"), [this] { close(); });
+}
+
+// The partial ranking strip opens this panel past the stack.
+void mRankingPanel::close() {
+  playButtonSound();
+  if (UIManager::Instance().topPanel().get() == this) {
+    UIManager::Instance().PopPanel(true);
+  } else {
+    OnExit();
+  }
+}
+
+void mRankingPanel::OnExit() {
+  acceptInput(false);
+  stopRoutines();
+  const Ref<ClipPlayer> player = object().get<ClipPlayer>();
+  player->speed = -1;
+  player->play(kOpeningClip);
+  // The panel below takes input again at once, and a quick reopening must not get this dying one.
+  UIManager::Instance().DestroyPanel(UIPanelType::RankingPanel);
+  after(kClosingSeconds, [this] { object().remove(); });
+}
+
+Routine mRankingPanel::revealRows() {
+  co_await seconds(kRevealDelay);
+  mScrollView->parent(object().at("Image"));
+  object().at("Image/UserInfo")->toFront();
+  mScrollView->get<Group>()->opacity = 1;
+  for (const Ref<Object>& row : mContent_Recttransform->children()) {
+    row->scale(0);
+    tween::scale(row, 1, kRowPopSeconds);
+  }
+}
+
+void mRankingPanel::Datasetting() {
+  const bool hasRows = !mGameDate::GetRankingDataFaile;
+  mScrollView->get<ScrollView>()->vertical = hasRows;
+  mItem->active(hasRows);
+  object().at("Image/PanelBG/Empty")->active(!hasRows);
+  if (!hasRows) return;
+  layOutRows();
+  UserinfoSetting();
+}
+
+void mRankingPanel::UserinfoSetting() {
+  const std::string userId = mServer::Instance().GetUserID();
+  const Ref<Object> own = object().at("Image/UserInfo");
+  own->at<Text>("ranking")->text = mGameDate::GetUserItemInfo(userId, Field::rank);
+  own->at<Text>("grade")->text = mGameDate::GetUserItemInfo(userId, Field::point);
+  // Without a row of their own, the player keeps the avatar that they have chosen on this device.
+  if (const std::string avatar = mGameDate::GetUserItemInfo(userId, Field::avatar); !avatar.empty()) {
+    own->at<Image>("avatar/Avatar")->picture = mRanking::ownAvatar(avatar);
+  }
+  if (own->at<Text>("name")->text.empty()) after(kOwnRowRetrySeconds, [this] { UserinfoSetting(); });
+}
