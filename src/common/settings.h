@@ -20,6 +20,11 @@ struct Settings {
 
   std::string developmentDeviceId = "123";  // the daily sign-in's, in development mode
 
+  // The coin shop's five packs, in the order of kShopPacks.
+  std::array<std::string, 5> shopProducts{
+      "popcomb.pack0", "popcomb.pack1", "popcomb.pack2", "popcomb.pack3", "popcomb.pack4"};
+  std::string newbieGiftProduct = "popcomb.starter";
+
   std::string graphUrl = "http://graph.social.example";
   // Where there is no social login, the link merges into this account.
   std::string testSocialAccountId = "5c0ffee5b0bb1e5c0ffee5b0bb1e0001";

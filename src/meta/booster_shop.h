@@ -29,7 +29,7 @@ class PropShopPanel : public BasePanel {
   void PanelSetting();
   void PropSetting();
   void BuyProp(int item);
-  void offerVideo();
+  void offerFreeItem();
   void goToCoinShop();
 
   PropType curType = PropType::FireBall;

@@ -5,7 +5,6 @@
 // The addresses of the sign-in service, and the account that the sign-in keeps for itself.
 class DailyUrl {
  public:
-  static std::string User();
   static std::string Sign_rewardlist(const std::string& user_id);
   static std::string Sign_getreward(const std::string& user_id, const std::string& reward_id);
 

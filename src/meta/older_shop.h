@@ -8,11 +8,10 @@
 #include "meta/purchase_wrapper.h"
 #include "online/game_date.h"
 
-struct FacebookUserInfo;
-
 namespace REDOZA {
 
-// The facade over the outside kits that the older shop list goes through.
+// The older shop list's facade over the outside kits. It has a product list of its own; for ads and the social
+// network it hands over to the newer facade.
 class RedozaSDKManage {
  public:
   static RedozaSDKManage& Instance();
@@ -20,6 +19,18 @@ class RedozaSDKManage {
   void AddProduct(const std::string& id, PurcharsingOnOurself::MProductType type);
   bool IsAddProduct(const std::string& id) const;
   void BuyProduct(const std::string& id, engine::Action action);
+
+  void BeforeUseCall();
+  void AD_PlayBanner();
+  void AD_PlayBanner2();
+  void Clsoe_AD_Banner();
+  void AD_PlayVideo(Action action);
+
+  void Facebook_Login(Action action);
+  void Facebook_OutLogin();
+  std::optional<std::map<std::string, std::string>> Facebook_getUserInfo() const;
+  void Facebook_Share(
+      const std::string& url, const std::string& title, const std::string& description, const std::string& imageUrl);
 
  private:
   RedozaSDKManage();

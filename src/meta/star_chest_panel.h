@@ -26,12 +26,9 @@ class RewardSystemPanel : public BasePanel {
   void OnExit() override;
 
  private:
+  void onCreate() override;
   void onStart() override;
 
-  void setUpPanel();
-  void setUpButton();
-  void reveal();
-  void showReached(bool reached);
   void SliderContral(int gathered);
   void GetReward(int target);
   void Claim();

@@ -42,20 +42,23 @@ class TaskSystem : public BasePanel {
 
   void delayedStart();
   void showEntry(bool shown);
-  void setUp();
   void requestRecord();
   void advanceLineTask();
-  void showLineTask();
-  void OpenClain(bool claimable);
   void LineCanClaim(bool claimable);
   void setUpDayTask();
   void updateDayTask();
 
+  // The panel's part (task_panel.cpp).
+  void showSections(bool shown);
+  void showLineTask(int completedLevels);
+  void showChainFinished();
+  void showDayTask(const std::string& title);
+  void showDayProgress(int collected);
+  void showDayClaimed();
   void wireButtons();
   void claimLineTask();
   void claimDayTask();
   void leave(bool toPlay);
-  void startCountdown();
   Routine countDown(int secondsLeft);
 
   Ref<Object> mLineTask;

@@ -28,13 +28,12 @@ class TurnTabelPanel : public BasePanel {
   void PanelTurntableDataParse();
   void TurntableRewardSetting();
   void ButtongSettting();
-  void askForSpin();
   void TurnTabelCount();
   int CountWeight_RewardRound();
   Routine celebrate();
   void HideHighLight();
   void CountDown();
-  Routine IE_CountDown(int secondsLeft);
+  Routine IE_CountDown(std::int64_t secondsLeft);
   void IsCountClickTurnTabel(bool live);
 
   Ref<Object> mTurnTable;

@@ -11,8 +11,9 @@ namespace REDOZA {
 // The player's online identity, the sync of their progress with the game server, and the ranking cache.
 class mGameDate {
  public:
-  // These three belong to the meta-game and are defined in src/meta.
+  // These belong to the meta-game and are defined in src/meta.
   class DailyData;
+  struct TaskDataList;
   class TaskSystem;
   class ShopPanelData;
 

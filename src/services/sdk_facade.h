@@ -37,6 +37,7 @@ class SDKManager {
   std::string AD_Intersitial_ID1;
   std::string AD_Intersitial_ID2;
   std::string AD_Video_ID;
+  void GetADIDStatue() const;  // logs those that are missing
   void AD_PlayBanner();
   void AD_PlayBanner2();
   void Clsoe_AD_Banner();
@@ -62,7 +63,6 @@ class SDKManager {
 
  private:
   SDKManager();
-  void GetADIDStatue() const;
   bool IsAddProduct(const std::string& id) const;
   std::string pickPromotedApp();
 

@@ -8,5 +8,7 @@ engine::Node dailyEntry();  // "DailyBtn"
 engine::Node wheelEntry();  // "TurnTablePanelEnter"
 engine::Node giftEntry();   // "GiftBage"
 
-// For the map's "CanvasMap", about 150 x 150. It also has the sign-in checked at every start of the map.
+// For the map's "CanvasMap", about 150 x 150.
 engine::Node chestEntry();  // "RewardSystemBtn"
+// Unseen, in the map scene: has the sign-in checked at every visit.
+engine::Node signInReminder();

@@ -1,3 +1,4 @@
+#include "content/meta/menu_entries.h"
 #include "content/scenes/scenes.h"
 #include "content/shell/pieces.h"
 #include "content/shell/sound_bank.h"
@@ -15,5 +16,6 @@ std::vector<Node> mapScene() {
   scene.push_back(mapScenery());
   scene.push_back(levelTips());
   scene.push_back(levelsMap());
+  scene.push_back(signInReminder());
   return scene;
 }

@@ -1,0 +1,25 @@
+#pragma once
+
+#include "shell/base_panel.h"
+
+// Refills lives: one for a video, or all that are missing for coins.
+class LivePanel : public BasePanel {
+ public:
+  int perLifeCoins = 8;
+  // Where the coin offer stands with and without the video offer above it.
+  Vec2 coinNorPos{1.55f, -172};
+  Vec2 coinPoswithoutFree{1.55f, -95};
+
+  void OnEnter() override;
+  void OnPause() override;
+  void OnExit() override;
+
+ private:
+  void onStart() override;
+
+  void PanelButtonSetting();
+  void checkLives();
+  void offerFreeLife();
+  void buyLives();
+  void play();
+};

@@ -1,0 +1,28 @@
+#pragma once
+
+#include <functional>
+#include <vector>
+
+#include "meta/reward_item.h"
+#include "meta/sign_in_rules.h"
+
+// The sign-in's dealings with the server and the preferences. They go on when the panel that began them is closed.
+namespace signIn {
+
+// Days claimed in the running streak, 0 to 7.
+int GetCheckedNumber();
+void GetCheckedNumber(int days);
+
+enum class KeepReply { No, Yes };
+
+// Logs in first if need be. Without a sound reply the callback is not run.
+void GetServerDailyData(KeepReply keep, std::function<void(const DataResult&)> callback);
+
+// What a day pays. Rows that cannot be read are logged and pay nothing.
+std::vector<RewardAttribute> rewardsOf(const DataResult& record, int rewardId, bool withExtra);
+
+// Counts the day and asks the server; then grants the rewards, or else takes the day back.
+void claim(int day, int rewardId, std::vector<RewardAttribute> rewards, std::function<void(bool granted)> done);
+bool claimUnderWay();
+
+}  // namespace signIn
