@@ -35,9 +35,9 @@ class RatingPanel : public BasePanel {
 
  protected:
   bool closing() const { return closing_; }
-  // Each shows the stars and, for a high rating, opens the game's store page and says so.
+  // Each shows the stars and, for a high rating, opens the game's store page. The first says whether it did.
   bool takeDraggedRating();
-  bool takeTappedRating();
+  void takeTappedRating();
   void fadeAway(Action beforeRemoval = {});
   void PanelExit();
   void TurnPlay();

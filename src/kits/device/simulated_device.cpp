@@ -4,6 +4,7 @@
 
 #include "engine/core/log.h"
 #include "engine/storage/prefs.h"
+#include "kits/device/store_notice.h"
 
 namespace kits {
 namespace {
@@ -23,8 +24,10 @@ std::string SimulatedDevice::uniqueId() {
 }
 
 void SimulatedDevice::openStoreLink(const std::string& link, const std::string& storePackage) {
+  if (missingStoreApps.contains(storePackage)) throw engine::Fault("no store app " + storePackage);
   engine::logInfo("device: open {}", link);
   openedLinks.push_back({link, storePackage});
+  if (!storePackage.empty()) showStoreNotice(link);
   linkOpened.emit(link);
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <set>
+
 #include "engine/core/signal.h"
 #include "kits/device/device.h"
 
@@ -16,6 +18,7 @@ class SimulatedDevice final : public Device {
   Platform reportedPlatform = Platform::Android;
   std::string reportedName = "Desktop";
   std::vector<InstalledPackage> packages;
+  std::set<std::string> missingStoreApps;  // a link aimed at one of these is refused with a fault
   std::vector<OpenedLink> openedLinks;
   engine::Signal<const std::string&> linkOpened;
 
