@@ -6,6 +6,7 @@
 #include "content/play/pieces.h"
 #include "content/progress/level_hud.h"
 #include "content/scenes/scenes.h"
+#include "content/services/bear.h"
 #include "content/shell/sound_bank.h"
 #include "content/specials/pieces.h"
 #include "engine/build/pieces.h"
@@ -20,7 +21,9 @@ Node stage() {
 }
 
 // Behind the world's sprites.
-Node backCanvas() { return fadingIn(canvas("Canvas_out", cameras::kOut)).add(boosterBackdrop(), cupBanners()); }
+Node backCanvas() {
+  return fadingIn(canvas("Canvas_out", cameras::kOut)).add(boosterBackdrop(), peopleParent(), cupBanners());
+}
 
 Node hudCanvas() {
   return withLevelHud(canvas("Canvas", cameras::kWorld, 0, sorting::kHud))
@@ -47,6 +50,7 @@ std::vector<Node> gameScene() {
   scene.push_back(beePlaces());
   scene.push_back(spareHitGlows());
   scene.push_back(comboDisplay());
+  scene.push_back(rainbowBurst());
   scene.push_back(goalBannerStand());
   scene.push_back(backCanvas());
   scene.push_back(cupShade());

@@ -1,0 +1,7 @@
+#pragma once
+
+#include "common/prelude.h"
+#include "engine/build/node.h"
+
+Node autoRatePanel();
+Node quitDialog();
