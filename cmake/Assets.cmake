@@ -20,3 +20,13 @@ add_custom_command(OUTPUT ${ASSET_OUTPUT}/promotion/V2/GameAndroid.xml
 add_custom_target(promotion DEPENDS ${ASSET_OUTPUT}/promotion/V2/GameAndroid.xml)
 
 add_custom_target(assets ALL DEPENDS art promotion)
+
+function(popcomb_font name file)
+  find_file(FONT_${file} ${file} PATHS /usr/share/fonts PATH_SUFFIXES opentype/mplus truetype/wqy REQUIRED)
+  file(MAKE_DIRECTORY ${ASSET_OUTPUT}/fonts)
+  file(CREATE_LINK ${FONT_${file}} ${ASSET_OUTPUT}/fonts/${name} SYMBOLIC)
+endfunction()
+
+popcomb_font(black.otf Mplus2-Black.otf)
+popcomb_font(extra_bold.otf Mplus2-ExtraBold.otf)
+popcomb_font(fallback.ttc wqy-microhei.ttc)

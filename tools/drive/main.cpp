@@ -1,1 +1,39 @@
-int main() {}
+#include <CLI/CLI.hpp>
+#include <iostream>
+
+#include "drive/commands.h"
+#include "engine/core/runtime.h"
+
+namespace {
+
+constexpr int kLastLevel = 110;
+
+void serve(const DriverOptions& options) {
+  Driver driver(options);
+  for (std::string line; !runtime::quitRequested() && std::getline(std::cin, line);) {
+    if (trimmed(line).empty()) continue;
+    const nlohmann::json reply = runCommand(driver, line);
+    if (runtime::quitRequested()) driver.quit();
+    std::cout << reply.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace) << std::endl;
+  }
+}
+
+}  // namespace
+
+int main(int argc, char** argv) try {
+  DriverOptions options;
+  CLI::App parser("Runs Popcomb without a window: one command a line in, one line of JSON out.", "popcomb-drive");
+  addGameOptions(parser, options.game);
+  parser.add_option("--seed", options.seed, "The same seed and input give the same game");
+  parser.add_option("--now", options.now, "The wall clock at the start")->capture_default_str();
+  parser.add_option("--levels", options.levels, "Level files that replace the shipped ones")
+      ->check(CLI::ExistingDirectory);
+  parser.add_option("--level", options.level, "Start in this level")->check(CLI::Range(1, kLastLevel));
+  parser.add_flag("--tutorial", options.tutorial, "That level's tutorial has not been seen yet");
+  int status = 0;
+  if (parseOptions(parser, argc, argv, status)) serve(options);
+  return status;
+} catch (const std::exception& error) {
+  fmt::print(stderr, "popcomb-drive: {}\n", error.what());
+  return 1;
+}

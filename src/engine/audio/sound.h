@@ -43,7 +43,6 @@ class SoundSource final : public Component {
 
   float volume_ = 1;
   bool looping_ = false;
-  unsigned voice_ = 0;
 };
 
 namespace audio {

@@ -31,6 +31,7 @@ class Component : public Entity {
 
   // Takes this component off its object at the end of the frame.
   void removeComponent();
+  bool removing() const { return removing_; }
 
   // Runs the routine up to its first wait. It ends when the object is removed or deactivated; on an inactive
   // object it does not start.
@@ -96,6 +97,7 @@ class Component : public Entity {
   bool started_ = false;
   bool running_ = false;
   bool removing_ = false;
+  bool startPending_ = false;
   bool hasRoutines_ = false;
   std::uint8_t phases_ = kStep | kFrame | kLate;
   std::uint8_t listed_ = 0;

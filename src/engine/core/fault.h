@@ -18,6 +18,9 @@ int count();
 const std::vector<std::string>& firstMessages();
 void report(std::string_view where, std::string_view what);
 
+// What typeid gives, as it is written in the source; any other text is left alone.
+std::string readableTypeName(std::string_view mangled);
+
 // For tests that provoke a fault on purpose.
 void forget();
 

@@ -175,7 +175,6 @@ class Object final : public Entity {
   bool assembling_ = false;  // part of a tree that is still being put together: no callbacks yet
   bool removing_ = false;
   bool keptAcrossScenes_ = false;
-  bool watchesPlacement_ = false;
   int layer_ = 0;
   Object* parent_ = nullptr;
   std::vector<Ref<Object>> children_;

@@ -49,7 +49,7 @@ Reply getBlocking(const std::string& url);
 // Leaves only letters, digits and "-._~" as they are.
 std::string percentEncoded(std::string_view text);
 
-// Sends what is meant for port 80 of that host to "address:port" instead.
+// Sends what is meant for port 80 of that host (or that URL's host) to "address:port" instead.
 void mapHost(const std::string& host, const std::string& destination);
 // Makes every request fail.
 void offline(bool on);

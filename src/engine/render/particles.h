@@ -38,8 +38,8 @@ struct Emission {
   Vec2 gravity{0};
   float drag = 0;  // per second
   Spread rotation = 0;
-  Spread spin = 0;  // degrees per second
-  bool alignToMotion = false;
+  Spread spin = 0;                 // degrees per second
+  bool alignToMotion = false;      // the top of the picture leads
   std::vector<Color> colors = {};  // each takes one, times the component's colour
   float fadeIn = 0;                // shares of the lifetime
   float fadeOut = 0.4f;

@@ -15,7 +15,7 @@ class Canvas final : public Component {
   Ref<Camera> camera() const { return camera_; }
   void camera(Ref<Camera> value);
 
-  // Follows the camera. The engine does this before and after every frame.
+  // Follows the camera. The engine does this after every frame.
   void fit();
 
  private:

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/net/http.h"
 #include "engine/render/drawable.h"
 
 namespace engine {
@@ -23,6 +24,7 @@ class GifPlayer final : public Component {
   void onFrame() override;
   void take(const std::string& bytes);
 
+  std::optional<http::Request> download_;
   std::vector<GifFrame> frames_;
   std::size_t current_ = 0;
   float shownFor_ = 0;

@@ -8,6 +8,9 @@
 
 namespace engine {
 
+struct TextLayout;
+struct TextLayoutCache;
+
 enum class Typeface { Black, ExtraBold };
 enum class Align { Left, Centre, Right };
 
@@ -26,12 +29,15 @@ struct TextStyle {
   bool colorTags = false;  // reads <color=#rrggbb>...</color>
   float lineSpacing = 1.2f;
   std::string drawsAs = {};  // pairs of characters: "+ =:" draws "+" as a blank and "=" as a colon
+
+  bool operator==(const TextStyle&) const = default;
 };
 
 class Text final : public Drawable {
  public:
   std::string text;
   TextStyle style;
+  bool caret = false;  // a bar after the last letter
 
   // What the text measures at its style's size, wrapped if the style says so.
   Vec2 preferredSize() const;
@@ -40,9 +46,9 @@ class Text final : public Drawable {
   Rect extent() const override;
 
  private:
-  const struct TextLayout& laidOut() const;
+  const TextLayout& laidOut() const;
 
-  mutable std::shared_ptr<struct TextLayoutCache> cache_;
+  mutable std::shared_ptr<TextLayoutCache> cache_;
 };
 
 }  // namespace engine

@@ -1,0 +1,70 @@
+#include "engine/render/bitmap_codec.h"
+
+#include <SDL_image.h>
+
+namespace engine {
+namespace {
+
+using Surface = std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)>;
+
+constexpr std::string_view kPngMark = "\x89PNG\r\n\x1a\n";
+constexpr std::string_view kJpegMark = "\xff\xd8";
+
+std::uint32_t bigEndian(std::string_view bytes, std::size_t at, std::size_t length) {
+  std::uint32_t value = 0;
+  for (const char byte : bytes.substr(std::min(at, bytes.size()), length)) value = value << 8 | std::uint8_t(byte);
+  return value;
+}
+
+std::uint32_t longestSideOfPng(std::string_view bytes) {
+  if (bytes.size() < 24 || bytes.substr(12, 4) != "IHDR") return 0;
+  return std::max(bigEndian(bytes, 16, 4), bigEndian(bytes, 20, 4));
+}
+
+// Walks the segments up to the frame header.
+std::uint32_t longestSideOfJpeg(std::string_view bytes) {
+  for (std::size_t at = 2; bigEndian(bytes, at, 1) == 0xff; at += 2 + bigEndian(bytes, at + 2, 2)) {
+    const std::uint32_t marker = bigEndian(bytes, at + 1, 1);
+    if (marker >= 0xc0 && marker <= 0xc2) return std::max(bigEndian(bytes, at + 5, 2), bigEndian(bytes, at + 7, 2));
+    if (marker < 0xe0 && marker != 0xc4 && marker != 0xdb && marker != 0xdd) break;
+  }
+  return 0;
+}
+
+}  // namespace
+
+std::optional<Bitmap> decodeBitmap(std::string_view bytes) {
+  const bool png = bytes.starts_with(kPngMark);
+  const std::uint32_t side = png                            ? longestSideOfPng(bytes)
+                             : bytes.starts_with(kJpegMark) ? longestSideOfJpeg(bytes)
+                                                            : 0;
+  if (side == 0 || side > kLongestSide) return std::nullopt;
+
+  SDL_RWops* stream = SDL_RWFromConstMem(bytes.data(), int(bytes.size()));
+  Surface surface(png ? IMG_LoadPNG_RW(stream) : IMG_LoadJPG_RW(stream), SDL_FreeSurface);
+  SDL_RWclose(stream);
+  if (surface && surface->format->format != SDL_PIXELFORMAT_RGBA32)
+    surface.reset(SDL_ConvertSurfaceFormat(surface.get(), SDL_PIXELFORMAT_RGBA32, 0));
+  if (!surface) return std::nullopt;
+
+  // Rows of four-byte pixels are never padded.
+  const auto* pixels = static_cast<const std::uint8_t*>(surface->pixels);
+  return Bitmap{surface->w, surface->h, {pixels, pixels + std::ptrdiff_t{surface->h} * surface->pitch}};
+}
+
+std::string encodePng(const Bitmap& bitmap) {
+  auto* pixels = const_cast<std::uint8_t*>(bitmap.bytes.data());
+  const Surface surface(SDL_CreateRGBSurfaceWithFormatFrom(
+                            pixels, bitmap.width, bitmap.height, 32, bitmap.width * 4, SDL_PIXELFORMAT_RGBA32),
+      SDL_FreeSurface);
+
+  // Even noise grows by less than this.
+  std::string png(bitmap.bytes.size() * 3 / 2 + 4096, '\0');
+  SDL_RWops* stream = SDL_RWFromMem(png.data(), int(png.size()));
+  const bool saved = surface && IMG_SavePNG_RW(surface.get(), stream, 0) == 0;
+  png.resize(saved ? std::size_t(SDL_RWtell(stream)) : 0);
+  SDL_RWclose(stream);
+  return png;
+}
+
+}  // namespace engine

@@ -1,0 +1,15 @@
+#pragma once
+
+#include "engine/render/picture.h"
+
+namespace engine {
+
+// No side of a decoded picture is longer; a few bytes from outside could otherwise ask for gigabytes.
+inline constexpr int kLongestSide = 4096;
+
+std::optional<Bitmap> decodeBitmap(std::string_view bytes);
+
+// The pixels of a shipped picture, read from its file and not kept.
+Bitmap readBitmap(const PictureData& picture);
+
+}  // namespace engine

@@ -1,0 +1,89 @@
+#include "engine/render/picture.h"
+
+#include <map>
+#include <nlohmann/json.hpp>
+
+#include "engine/core/fault.h"
+#include "engine/render/bitmap_codec.h"
+#include "engine/storage/files.h"
+#include "engine/storage/resources.h"
+
+namespace engine {
+namespace {
+
+using Catalogue = std::map<std::string, Picture, std::less<>>;
+
+Catalogue readCatalogue() {
+  Catalogue pictures;
+  const auto index = nlohmann::json::parse(files::read(resources::folder() / "art/index.json").value_or("{}"));
+  for (const auto& [path, entry] : index.items()) {
+    const auto pair = [&](const char* key) { return Vec2{entry[key][0].get<float>(), entry[key][1].get<float>()}; };
+    const auto& rim = entry["border"];
+    pictures[path] = std::make_shared<PictureData>(
+        PictureData{path, pair("size"), pair("pivot"), {rim[0], rim[1], rim[2], rim[3]}, entry["scale"]});
+  }
+  return pictures;
+}
+
+const Catalogue& catalogue() {
+  static const Catalogue pictures = readCatalogue();
+  return pictures;
+}
+
+}  // namespace
+
+Bitmap readBitmap(const PictureData& picture) {
+  std::optional<Bitmap> bitmap =
+      decodeBitmap(files::read(resources::folder() / "art" / (picture.path + ".png")).value_or(""));
+  if (bitmap) return std::move(*bitmap);
+  faults::report("the art", "cannot read the picture " + picture.path);
+  return {1, 1, {0, 0, 0, 0}};
+}
+
+std::string_view PictureData::name() const { return std::string_view(path).substr(path.rfind('/') + 1); }
+
+const Bitmap& PictureData::bitmap() const {
+  if (!decoded) decoded = readBitmap(*this);
+  return *decoded;
+}
+
+Color PictureData::colorAt(Vec2 point) const {
+  const Bitmap& pixels = bitmap();
+  const auto at = [&](float x, float y) {
+    const int index = std::clamp(int(y), 0, pixels.height - 1) * pixels.width + std::clamp(int(x), 0, pixels.width - 1);
+    const auto channel = [&](int offset) { return float(pixels.bytes[index * 4 + offset]) / 255; };
+    return Color{channel(0), channel(1), channel(2), channel(3)};
+  };
+  const Vec2 p = Vec2{point.x * float(pixels.width), (1 - point.y) * float(pixels.height)} - 0.5f;
+  const Vec2 t = glm::fract(p);
+  return mix(mix(at(p.x, p.y), at(p.x + 1, p.y), t.x), mix(at(p.x, p.y + 1), at(p.x + 1, p.y + 1), t.x), t.y);
+}
+
+Picture findPicture(std::string_view path) {
+  const auto entry = catalogue().find(path);
+  return entry == catalogue().end() ? nullptr : entry->second;
+}
+
+Picture loadPicture(std::string_view path) {
+  Picture picture = findPicture(path);
+  if (!picture) throw Fault("there is no picture \"" + std::string(path) + "\"");
+  return picture;
+}
+
+std::vector<std::string> allPicturePaths() {
+  std::vector<std::string> paths;
+  for (const auto& [path, picture] : catalogue()) paths.push_back(path);
+  return paths;
+}
+
+Picture pictureOf(Bitmap bitmap) {
+  const Vec2 size(bitmap.width, bitmap.height);
+  return std::make_shared<PictureData>(PictureData{.size = size, .decoded = std::move(bitmap)});
+}
+
+Picture decodePicture(std::string_view bytes) {
+  std::optional<Bitmap> bitmap = decodeBitmap(bytes);
+  return bitmap ? pictureOf(std::move(*bitmap)) : nullptr;
+}
+
+}  // namespace engine

@@ -1,0 +1,66 @@
+#pragma once
+
+#include <functional>
+#include <map>
+
+#include "engine/render/picture.h"
+
+struct SDL_Renderer;
+struct SDL_Texture;
+
+namespace engine {
+
+// Keeps pictures on the graphics card. Small ones share atlas pages, so that a whole field is one batch; large ones
+// have a texture each, which is given up when it has not been drawn for a while.
+class TextureCache {
+ public:
+  struct Region {
+    SDL_Texture* texture;
+    Vec2 bottomLeft;  // texture coordinates
+    Vec2 span;
+  };
+
+  // `beforeReuse` is called before pages that may still have drawing queued are written over.
+  TextureCache(SDL_Renderer* renderer, std::function<void()> beforeReuse);
+
+  // The picture, halved that many times: plain filtering shimmers when it shrinks a picture by much more than two.
+  Region regionOf(const Picture& picture, int halvings);
+  void endFrame();
+  void forgetAll();
+
+  static bool sharesAPage(const PictureData& picture);
+  // Premultiplied colours filter without dark fringes, but not every renderer can blend them.
+  bool premultiplied() const { return premultiplied_; }
+
+ private:
+  using Texture = std::shared_ptr<SDL_Texture>;
+
+  struct Entry {
+    Picture picture;  // held, so that its address is not used again
+    Region region;
+    Texture ownTexture;
+    int lastUsed = 0;
+  };
+
+  struct Shelf {
+    SDL_Texture* page;
+    int top;
+    int height;
+    int used;
+  };
+
+  Entry upload(const Picture& picture, int halvings);
+  Texture makeTexture(int width, int height) const;
+  Shelf& shelfFor(int width, int height);
+
+  SDL_Renderer* renderer_;
+  std::function<void()> beforeReuse_;
+  bool premultiplied_;
+  int frame_ = 0;
+  std::map<std::pair<const PictureData*, int>, Entry> entries_;
+  std::vector<Texture> pages_;
+  std::vector<Shelf> shelves_;
+  int freeFrom_ = 0;  // the first row without a shelf, counted through all pages
+};
+
+}  // namespace engine

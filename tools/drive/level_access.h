@@ -1,0 +1,20 @@
+#pragma once
+
+#include <nlohmann/json_fwd.hpp>
+
+class Driver;
+
+// What the driver knows of levels.
+
+// Stores a player who has consented and has one star on each level below that one.
+void prepareToEnterLevel(int level, bool withTutorial);
+// From the start screen into the level, until its scene has started.
+void enterLevel(Driver& driver, int level);
+
+// A release now would fire.
+bool shotWouldBeAccepted();
+// Runs until a shot would be accepted or a panel is open over the level; fails after 30 s of game time.
+void waitUntilReady(Driver& driver);
+
+// Adds the running level's fields to the reply of `state`.
+void describeLevel(nlohmann::json& state);
