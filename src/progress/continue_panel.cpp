@@ -35,7 +35,7 @@ void ContinuePanel::OnEnter() {
   for (const char* path : {kWatchButton, kBuyButton}) {
     const Ref<Object> button = object().at(path);
     button->scale(0);
-    opening.then([button] { tween::scale(button, 1, 0.3f).ease(Ease::OutBounce); });
+    opening.then([button] { tween::scale(button, 1, 0.3f).ease(Ease::InOutBounce); });
   }
 }
 

@@ -25,7 +25,10 @@ void MGameDataInfo::SetStarForLvel(int level, int stars) { prefs::setInt(starsKe
 
 int MGameDataInfo::GetBestScoreForLevel(int level) { return prefs::getInt(scoreKey(level)); }
 
-void MGameDataInfo::storeWinningScore(int level, int score) { prefs::setInt(scoreKey(level), score); }
+void MGameDataInfo::storeWinningScore(int level, int score) {
+  GetGameData::FristUpdateGameData();  // the score to beat must be known before it is overwritten
+  prefs::setInt(scoreKey(level), score);
+}
 
 void MGameDataInfo::SetScoreForLevel(int level, int score) {
   prefs::setInt(scoreKey(level), score);
