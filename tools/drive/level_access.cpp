@@ -1,0 +1,96 @@
+#include "drive/level_access.h"
+
+#include <nlohmann/json.hpp>
+
+#include "aiming/aim.h"
+#include "board/cell_model.h"
+#include "board/game_switches.h"
+#include "board/landing_cells.h"
+#include "board/level_builder.h"
+#include "drive/driver.h"
+#include "play/ball.h"
+#include "play/running_level.h"
+#include "progress/game_data.h"
+#include "shell/levels_map.h"
+#include "shell/ui_manager.h"
+
+namespace {
+
+using nlohmann::json;
+
+constexpr float kPatienceSeconds = 30;
+constexpr float kLongestScreenChange = 5;
+
+void require(Driver& driver, const std::function<bool()>& condition, const std::string& failure) {
+  if (!driver.waitUntil(condition, kPatienceSeconds)) throw DriveError(failure);
+}
+
+bool levelRuns() { return scenes::activeName() == "game" && mainscript::Instance && creatorBall::Instance; }
+
+// The main menu stays at the bottom of the stack throughout a level, and the loading panel leaves by itself.
+bool panelIsOverLevel() {
+  const std::optional<UIPanelType> top = UIManager::Instance().topType();
+  return top && top != UIPanelType::MainMenuPanel && top != UIPanelType::loadingPanel;
+}
+
+json tagOf(const Ref<Object>& bubble) { return bubble ? json(bubble->tag()) : json(); }
+
+json predictedCell() {
+  const auto cell = AllMeshsData::Instance().positionOf(GameBallPositionData::Instance().GetmNextBall);
+  return cell ? json{cell->mrow, cell->mcolumns} : json();
+}
+
+json liveBubbles() {
+  json bubbles = json::array();
+  for (const Ref<Grid>& cell : creatorBall::Instance->GetGameMeshGrid()) {
+    const Ref<Object> bubble = cell->Busy();
+    if (!bubble || !bubble->get<ball>()->isLive()) continue;
+    const auto [row, column] = AllMeshsData::Instance().positionOf(cell->object()).value();
+    bubbles.push_back({{"row", row}, {"column", column}, {"tag", bubble->tag()}, {"x", bubble->position().x},
+        {"y", bubble->position().y}});
+  }
+  return bubbles;
+}
+
+}  // namespace
+
+void prepareToEnterLevel(int level, bool withTutorial) {
+  prefs::setString("ShowPolicyPanel", "true");
+  prefs::setString("IsFristEnterGame", "true");
+  for (int earlier = 1; earlier < level; ++earlier) {
+    if (MGameDataInfo::GetStarForLevel(earlier) == 0) MGameDataInfo::SetStarForLvel(earlier, 1);
+  }
+  if (!withTutorial) MGameSwitch::LeadManager::markLeadShown(level);
+  prefs::commit();
+}
+
+void enterLevel(Driver& driver, int level) {
+  driver.wait(1);
+  driver.tap("btn_play");
+  const auto mapIsOpen = [] { return scenes::activeName() == "map" && !findObject("loadingPanel"); };
+  driver.waitUntil(mapIsOpen, kLongestScreenChange);
+  if (driver.scene() != "map") throw DriveError("the map does not open");
+
+  driver.tick();
+  LevelsMap::GetMLevelsMap()->SkipLevel1(level);
+  require(driver, levelRuns, fmt::format("level {} does not open", level));
+}
+
+bool shotWouldBeAccepted() {
+  if (!levelRuns() || !DrawLine::GetDraswLine()->enabled()) return false;
+  const Ref<Object> loaded = play::launcherBubble();
+  return loaded && loaded->get<ball>()->readyToFire();
+}
+
+void waitUntilReady(Driver& driver) {
+  const auto ready = [] { return levelRuns() && (shotWouldBeAccepted() || panelIsOverLevel()); };
+  require(driver, ready, "no shot is accepted and no panel opens");
+}
+
+void describeLevel(json& state) {
+  if (!levelRuns()) return;
+  state.update({{"level", play::turn().currentLevel}, {"status", enumName(play::status())},
+      {"moves", int(LevelData::LimitAmount())}, {"score", mainscript::Score}, {"stars", play::turn().stars},
+      {"launcher", tagOf(play::launcherBubble())}, {"next", tagOf(play::nextBubble())}, {"predicted", predictedCell()},
+      {"bubbles", liveBubbles()}});
+}
