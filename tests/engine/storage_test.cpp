@@ -1,0 +1,97 @@
+#include <sys/resource.h>
+#include <sys/wait.h>
+
+#include <csignal>
+
+#include "engine/render/picture.h"
+#include "engine/storage/files.h"
+#include "support/engine_fixture.h"
+
+namespace {
+
+TEST(Preferences, AreWholeAfterAKill) {
+  constexpr int kTotal = 1'000'000;
+  const TemporaryFolder folder;
+  for (int round = 0; round < 10; ++round) {
+    int started[2];
+    ASSERT_EQ(pipe(started), 0);
+    const pid_t child = fork();
+    if (child == 0) {
+      prefs::open(folder / "prefs.db");
+      for (;; close(started[1])) {
+        prefs::setInt("boosters", prefs::getInt("boosters") + 1);
+        prefs::setInt("coins", kTotal - prefs::getInt("boosters"));
+        runTicks();
+      }
+    }
+    close(started[1]);
+    char nothing = 0;
+    ASSERT_EQ(read(started[0], &nothing, 1), 0);
+    usleep(700 * round);
+    kill(child, SIGKILL);
+    waitpid(child, nullptr, 0);
+
+    ASSERT_FALSE(prefs::open(folder / "prefs.db")) << "not damaged";
+    EXPECT_GT(prefs::getInt("boosters"), round);
+    EXPECT_EQ(prefs::getInt("boosters") + prefs::getInt("coins"), kTotal);
+    prefs::close();
+  }
+}
+
+TEST(Preferences, ADamagedFileIsSetAsideUntouched) {
+  const TemporaryFolder folder;
+  const std::string rubbish(5000, 'x');
+  files::write(folder / "prefs.db", rubbish);
+  const auto aside = prefs::open(folder / "prefs.db");
+  ASSERT_TRUE(aside);
+  EXPECT_EQ(files::read(*aside), rubbish);
+
+  prefs::setString("name", "12");
+  prefs::setFloat("timer", 3);
+  prefs::close();
+  EXPECT_FALSE(prefs::open(folder / "prefs.db"));
+  EXPECT_EQ(prefs::value("name"), prefs::Value("12"));
+  EXPECT_EQ(prefs::value("timer"), prefs::Value(3.0f));
+}
+
+TEST(Preferences, WhatAFullDiskRefusesIsCommittedLater) {
+  const TemporaryFolder folder;
+  prefs::open(folder / "prefs.db");
+  std::signal(SIGXFSZ, SIG_IGN);
+  rlimit limit{0, RLIM_INFINITY};
+  setrlimit(RLIMIT_FSIZE, &limit);
+  prefs::setInt("coins", 7);
+  runTicks(3);
+  limit.rlim_cur = RLIM_INFINITY;
+  setrlimit(RLIMIT_FSIZE, &limit);
+  EXPECT_THAT(recentLogLines(), testing::ElementsAre(testing::HasSubstr("could not be saved")));
+
+  runTicks(kTicksPerSecond);
+  prefs::open(folder / "prefs.db");
+  EXPECT_EQ(prefs::getInt("coins"), 7);
+}
+
+TEST(Dates, OnlyTheStoredFormIsRead) {
+  wallClock::setTimeZone("CET-1CEST,M3.5.0,M10.5.0/3");
+  const auto moment = DateTime::parse("2026-03-29T01:30:00");
+  ASSERT_TRUE(moment);
+  EXPECT_EQ(moment->plusSeconds(3600).text(), "2026-03-29T03:30:00");
+  for (const char* text : {"", "2026-02-30T12:00:00", "2026-03-10T24:00:00", "3/10/2026 12:00:00", "2026-03-10T12:00:00Z"}) {
+    EXPECT_FALSE(DateTime::parse(text)) << text;
+  }
+}
+
+TEST(Pictures, BytesThatAreNoPictureGiveNone) {
+  const std::string png = encodePng({2, 1, {255, 0, 0, 255, 0, 0, 255, 255}});
+  ASSERT_TRUE(decodePicture(png));
+  EXPECT_EQ(decodePicture(png)->colorAt({0, 0.5f}), rgb(0xff0000));
+
+  std::string enormous = png;
+  enormous[17] = '\x7f';
+  for (const std::string& bytes : {std::string(), std::string("<html>404</html>"), png.substr(0, 40), enormous, std::string("GIF89a\xff\xff\xff\xff")}) {
+    EXPECT_FALSE(decodePicture(bytes));
+    EXPECT_TRUE(decodeGif(bytes).empty());
+  }
+}
+
+}  // namespace
