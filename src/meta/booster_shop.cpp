@@ -68,7 +68,7 @@ void PropShopPanel::UpdatePropShopPanelCoin() {
 
 void PropShopPanel::OnEnter() {
   BasePanel::OnEnter();
-  popIn(object().at("Panel"));
+  growIn(object().at("Panel"));
   UpdatePropShopPanelCoin();
 }
 

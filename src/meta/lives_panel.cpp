@@ -34,7 +34,7 @@ void LivePanel::OnEnter() {
   BasePanel::OnEnter();
   checkLives();
   MapCamera::isBanMove(true);
-  popIn(object().at("Panel"));
+  growIn(object().at("Panel"));
 }
 
 void LivePanel::OnPause() { acceptInput(false); }

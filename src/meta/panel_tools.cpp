@@ -43,7 +43,7 @@ void refreshMainMenu() {
   if (MainMenuPanel::instance) MainMenuPanel::instance->PanelSettings();
 }
 
-void popIn(Ref<Object> body) {
+void growIn(Ref<Object> body) {
   body->scale(0.8f);
   tween::scale(body, 1, 0.3f).ease(Ease::InOutBack);
 }

@@ -23,7 +23,7 @@ void closePanel(BasePanel& panel);
 // Shows the coins and lives, if there is a menu yet.
 void refreshMainMenu();
 
-void popIn(Ref<Object> body);
+void growIn(Ref<Object> body);
 void playClip(const Object& animated, const std::string& clip);
 void rewindClip(const Object& animated, const std::string& clip);
 
