@@ -10,6 +10,7 @@
 #include "engine/net/http.h"
 #include "engine/storage/files.h"
 #include "engine/storage/resources.h"
+#include "kits/social/simulated_social.h"
 #include "standin/local_server.h"
 
 namespace {
@@ -44,6 +45,7 @@ Application::Application(const Options& options) : data_(options.dataDir) {
 Application::~Application() { close(); }
 
 void Application::connect(const Options& options) {
+  kits::simulatedSocial().pictureHost = settings().graphUrl;
   http::offline(options.offline);
   if (options.offline) return;
 

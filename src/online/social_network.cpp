@@ -3,11 +3,8 @@
 #include "common/settings.h"
 #include "kits/device/device.h"
 #include "kits/social/social.h"
-#include "online/avatar_items.h"
 #include "online/game_date.h"
-#include "online/image_manager.h"
 #include "online/json_text.h"
-#include "online/server_client.h"
 #include "shell/function_manager.h"
 
 bool hasSocialLogin() { return kits::device().platform() == kits::Platform::Android; }
@@ -53,9 +50,4 @@ void chooseSocialAvatar() {
   prefs::setString(fmt::format("UnlockAvatar:{}", kSocialAvatarNumber), std::to_string(kSocialAvatarNumber));
   mGameDate::GetPlayerAvatar(kSocialAvatarItem);
   refreshAvatarViews([] { mFunctionManager::Instance().ManualUpdateAvatar(kSocialAvatarItem); }, "报错：解锁Item6");
-
-  // The map's head only reads the picture's file, so that must be there before the map is next shown.
-  ImageManager& pictures = ImageManager::Instance();
-  const std::string id = mGameDate::GetFacebook_ID();
-  if (!pictures.GetPicFormLocal(id)) mServer::Instance().startRoutine(pictures.IE_PicDownLoad(id, AvatarInfo::Notify));
 }

@@ -40,5 +40,5 @@ inline constexpr const char* kSocialAvatarItem = "Item6";
 // A view that fails must not stop a login, so the failure is only logged.
 void refreshAvatarViews(void (*notify)(), std::string_view failureLogLine);
 
-// Unlocks the social picture, makes it the player's avatar and fetches it.
+// Unlocks the social picture and makes it the player's avatar.
 void chooseSocialAvatar();

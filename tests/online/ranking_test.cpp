@@ -1,0 +1,232 @@
+#include "online/ranking.h"
+
+#include "engine/build/spawn.h"
+#include "engine/storage/files.h"
+#include "engine/ui/text.h"
+#include "engine/ui/widgets.h"
+#include "online/online_game.h"
+#include "online/partial_ranking.h"
+
+namespace {
+
+using namespace testing;
+
+class Ranking : public OnlineGame {
+ protected:
+  // On the map, with that many others in the level's ranking; a rank of 0 leaves the player out of it.
+  void startRanked(int rank, int others) {
+    server.addPlayers(kLevel, others);
+    if (rank > 0) MGameDataInfo::SetScoreForLevel(kLevel, (others - rank + 1) * 100 + 50);
+    openMap();
+    prefs::setInt("OpenLevel", kLevel);
+  }
+
+  void addSocialPlayer(const std::string& id, int point) {
+    server.addScore(server.account("Friend" + id, {{"avatar", "LocalAvatar_FB_" + id}}), kLevel, point);
+  }
+
+  // Each ranking request as "skip/limit".
+  std::vector<std::string> windows() {
+    std::vector<std::string> asked;
+    for (const auto& request : server.requests("/song/record"))
+      asked.push_back(request.text("skip") + "/" + request.text("limit"));
+    return asked;
+  }
+
+  std::vector<Ref<Object>> rows() { return game.find("RankingPanel/Image/Scroll View/Viewport/Content")->children(); }
+
+  Ref<Object> rowOfRank(int rank) {
+    for (const Ref<Object>& row : rows()) {
+      if (row->at<Text>("ranking")->text == std::to_string(rank)) return row;
+    }
+    return {};
+  }
+
+  void scrollList(float pixels, int swipes) {
+    for (; swipes > 0; --swipes) {
+      game.dragScreen({360, 520 - pixels / 2}, {360, 520 + pixels / 2});
+      game.wait(1);
+    }
+  }
+};
+
+struct Window {
+  int rank, others;
+  std::vector<std::string> requests;
+  int firstRank, ownCard;
+};
+
+class SmallRanking : public Ranking, public WithParamInterface<Window> {};
+
+TEST_P(SmallRanking, ShowsTheTenAroundThePlayer) {
+  const Window& expected = GetParam();
+  startRanked(expected.rank, expected.others);
+  open(UIPanelType::GameStarPanel);
+  game.wait(0.25f);
+  EXPECT_THAT(windows(), IsEmpty());
+  game.wait(2);
+
+  EXPECT_EQ(windows(), expected.requests);
+  EXPECT_THAT(server.requests("/song/record").at(0).target, EndsWith("&is_fan=%20%20"));
+  EXPECT_NEAR(game.find("Panel/Ranking")->localPosition().y, -351, 0.01);
+  EXPECT_NEAR(
+      game.find("Ranking/Scroll View/Viewport/Content")->anchoredPosition().x, 396 - 132 * expected.ownCard, 0.01);
+  for (int card = 1; card <= 10; ++card) {
+    const int rank = expected.firstRank + card - 1;
+    EXPECT_EQ(game.text(fmt::format("Item{}/txt_rank", card)), std::to_string(rank));
+    EXPECT_EQ(game.text(fmt::format("Item{}/txt_name", card)) == "YOU", card == expected.ownCard);
+    EXPECT_EQ(game.shown(fmt::format("Item{}/img_topSign", card)), rank <= 3);
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Ranks, SmallRanking,
+    Values(Window{27, 40, {"0/0", "22/10"}, 23, 5}, Window{28, 29, {"0/0", "23/10", "20/10"}, 21, 8},
+        Window{0, 30, {"0/0", "0/10"}, 1, 0}));
+
+TEST_F(Ranking, TheStripIsClearedWhenItsPanelIsUsedAgain) {
+  server.addScore(server.account("Honigbärchen"), kLevel, 9000);
+  startRanked(1, 3);
+  open(UIPanelType::GameStarPanel);
+  game.wait(2);
+  EXPECT_EQ(game.text("Item1/txt_name"), "Honigbär…");
+
+  game.key(kBackKey);
+  game.wait(1);
+  prefs::setInt("OpenLevel", 1);
+  open(UIPanelType::GameStarPanel);
+  game.wait(2);
+  EXPECT_FALSE(game.shown("Item1/txt_name"));
+  EXPECT_TRUE(game.shown("txt_empty"));
+}
+
+TEST_F(Ranking, WithoutAServerTheStripStaysOutOfView) {
+  server.down();
+  startRanked(0, 0);
+  open(UIPanelType::GameStarPanel);
+  game.wait(3);
+  EXPECT_EQ(game.find("Panel/Ranking")->localPosition().y, 149);
+  EXPECT_FALSE(game.shown("Panel/Ranking"));
+}
+
+TEST_F(Ranking, ThePanelRecyclesItsRowsToTheEndAndBack) {
+  startRanked(10, 60);
+  open(UIPanelType::RankingPanel);
+  game.wait(0.9f);
+  EXPECT_THAT(windows(), ElementsAre("0/50", "0/1", "6/8"));
+  EXPECT_EQ(game.text("UserInfo/ranking"), "10");
+  EXPECT_FALSE(game.shown("RankingPanel/Scroll View"));
+  game.wait(0.5f);
+  const std::size_t rowObjects = rows().size();
+
+  scrollList(500, 12);
+  EXPECT_EQ(rows().size(), rowObjects);
+  EXPECT_EQ(rowOfRank(50)->at<Text>("name")->text, "Player49");
+  EXPECT_FALSE(rowOfRank(51));
+  scrollList(-500, 12);
+  for (const int rank : {1, 2, 3, 4}) EXPECT_EQ(rowOfRank(rank)->at("ranking/Image")->active(), rank <= 3);
+
+  game.key(kBackKey);
+  game.wait(0.4f);
+  EXPECT_TRUE(game.find("RankingPanel"));
+  game.wait(0.15f);
+  EXPECT_FALSE(game.find("RankingPanel"));
+}
+
+TEST_F(Ranking, AnUnrankedPlayerCanScrollAndAnotherLevelStartsEmpty) {
+  server.addScore(server.account("a@b},{c"), kLevel, 1);
+  startRanked(0, 11);
+  open(UIPanelType::RankingPanel);
+  game.wait(1.5f);
+  EXPECT_EQ(mGameDate::GetUserItemInfo("12", "user_name"), "a@b},{c");
+
+  server.addPlayers(1, 2);
+  mGameDate::GetRankingData(1, 50, {});
+  sync();
+  EXPECT_EQ(mGameDate::GetUserItemInfo("2", "point"), "100");
+  EXPECT_EQ(mGameDate::GetUserItemInfo("12", "point"), "");
+}
+
+TEST_F(Ranking, SocialPicturesAreFetchedOnceAndOnlyForSafeIds) {
+  addSocialPlayer("12345", 9000);
+  addSocialPlayer("../../x", 8000);
+  startRanked(0, 20);
+  server.slow("/picture", 2);
+  open(UIPanelType::RankingPanel);
+  game.wait(1.5f);
+  const Ref<Image> head = rowOfRank(1)->at<Image>("avatar/Avatar");
+  EXPECT_EQ(head->picture->path, "avatars/avatar_1");
+  game.wait(1);
+  EXPECT_EQ(head->picture->path, "");
+  scrollList(500, 2);
+  scrollList(-500, 3);
+
+  std::vector<std::string> fetches;
+  for (const standin::Request& request : server.requests()) {
+    if (request.path != "/song/record") fetches.push_back(request.target);
+  }
+  EXPECT_THAT(fetches, ElementsAre("/12345/picture?type=large"));
+  EXPECT_THAT(files::read(files::writableFolder().parent_path() / "Avatar/12345"), Optional(StartsWith("\x89PNG")));
+}
+
+TEST_F(Ranking, ALatePictureSkipsARowThatHasMovedOn) {
+  addSocialPlayer("12345", 9000);
+  startRanked(0, 60);
+  server.slow("/picture", 4);
+  open(UIPanelType::RankingPanel);
+  game.wait(1.5f);
+  scrollList(500, 1);
+  game.wait(3);
+  for (const Ref<Object>& row : rows()) EXPECT_NE(row->at<Image>("avatar/Avatar")->picture->path, "");
+}
+
+TEST_F(Ranking, AvatarTextsMapToPictures) {
+  const std::pair<const char*, int> cases[] = {
+      {"", 1}, {"LocalAvatar3", 3}, {"LocalAvatarX", 1}, {"LocalAvatar_FB_12345", 1}, {"junk", 1}};
+  for (const auto& [avatar, number] : cases) {
+    EXPECT_EQ(mRanking::GetAvatarSprite(avatar, false), mRanking::builtInAvatar(number)) << avatar;
+  }
+  prefs::setString("PlayerLocalAvatar", "Item4");
+  mRanking::GetAvatarSprite("junk", true);
+  EXPECT_EQ(mGameDate::GetPlayerAvatar(), "Item1");
+}
+
+TEST_F(Ranking, ThePartialStripPutsThePlayerThirdAndOpensThePanel) {
+  startRanked(4, 9);
+  const Ref<Object> canvas = Object::create("CanvasGlobal", game.find("UIManage"));
+  spawn("Panel/PartRanking", canvas)->get<mPartRankingShowPanel>()->DataUpdate();
+  sync();
+  for (int slot = 1; slot <= 4; ++slot) {
+    const Ref<Object> area = game.find(fmt::format("ShowArea{}", slot));
+    EXPECT_EQ(area->at<Text>("AvatarBG/Ranking_number")->text, std::to_string(slot + 1));
+    EXPECT_EQ(area->at("AvatarBG/Ranking_image")->active(), slot <= 2);
+    EXPECT_EQ(area->at<Image>("playBG")->enabled(), slot == 3);
+  }
+
+  game.tap("PartRanking/SkipBtn");
+  sync();
+  game.tap("PanelBG/CloseBtn");
+  sync();
+  EXPECT_FALSE(game.find("RankingPanel"));
+  EXPECT_EQ(game.panels(), Panels{"MainMenuPanel"});
+
+  prefs::setInt("OpenLevel", 1);
+  mPartRankingShowPanel::_instance->DataUpdate();
+  sync();
+  EXPECT_FALSE(game.shown("ShowArea1"));
+}
+
+TEST_F(Ranking, TheOlderListMovesItsRowsRound) {
+  openMap();
+  spawn("Panel/RankPanel", game.find("UIManage"));
+  game.tick(2);
+  const Ref<Object> content = game.find("Ranking/ScrollView/Viewport/Content");
+  content->anchoredPosition({0, 120});
+  game.tick(2);
+  EXPECT_EQ(content->children().back()->name(), "item0");
+  EXPECT_EQ(content->children().back()->anchoredPosition().y, -68 - 109 * 8);
+  content->anchoredPosition({0, 5});
+  game.tick(2);
+  EXPECT_EQ(content->at("item0")->anchoredPosition().y, -68);
+}
+
+}  // namespace

@@ -1,0 +1,165 @@
+#include "common/settings.h"
+#include "engine/storage/files.h"
+#include "kits/device/simulated_device.h"
+#include "online/facebook_manager.h"
+#include "online/fb_manager.h"
+#include "online/online_game.h"
+
+namespace {
+
+using namespace testing;
+using Answer = kits::SimulatedSocial::Answer;
+using TalvernTools::FBManager;
+
+class SocialLink : public OnlineGame {
+ protected:
+  void openPreLevelPanel() {
+    openMap();
+    prefs::setInt("OpenLevel", kLevel);
+    open(UIPanelType::GameStarPanel);
+    game.wait(2);
+  }
+
+  kits::SimulatedSocial& kit = kits::simulatedSocial();
+};
+
+TEST_F(SocialLink, MergesTheGuestIntoTheSocialAccountAndReloadsTheMap) {
+  const std::string guest = returningGuest();
+  const std::string social = server.account(kit.member.id, {{"coin", "80"}});
+  openPreLevelPanel();
+  server.account("Guest", {{"unlockmusic", "0,900,0,700"}, {"unlockball", "0,3,0,2"}, {"coin", "120"}});
+  const Ref<Object> oldMap = game.find("LevelsMap");
+  game.tap("btn_fb");
+  game.wait(0.5f);
+  game.tap("SocialLogin/Card/Continue");
+  waitForMap();
+
+  std::vector<standin::Request> records = server.requests("/userupdate");
+  std::erase_if(records, [](const standin::Request& request) { return request.fields.size() != 8; });
+  ASSERT_EQ(records.size(), 2u);
+  EXPECT_THAT(records[0].fields,
+      IsSupersetOf(ServerControl::Fields{{"user_id", social}, {"unlockmusic", "0,900,0,0"}, {"unlockball", "0,3,0,0"},
+          {"coin", "120"}, {"is_vip", "0"}, {"user_name", kit.member.name}, {"avatar", "LocalAvatar_FB_100200300"}}));
+  const mServerDataList emptied = server.record(guest);
+  EXPECT_THAT((std::array{emptied.coin, emptied.unlockmusic, emptied.unlockball, emptied.is_vip}), Each("00"));
+  EXPECT_THAT(sent("/sign/record", "get_level"), ElementsAre("0"));
+  EXPECT_EQ(sent("/song/record", "action").size(), 101u);
+
+  EXPECT_FALSE(oldMap);
+  EXPECT_EQ(MGameDataInfo::GetGem(), 120);
+  EXPECT_EQ(pictureOf("Character/BG/Canvas1/Image"), "");
+  open(UIPanelType::GameStarPanel);
+  game.wait(2);
+  EXPECT_FALSE(game.find("btn_fb"));
+  EXPECT_THAT(sent("/song/record", "user_id"), AllOf(Not(IsEmpty()), Each(social)));
+}
+
+TEST_F(SocialLink, AFailedMergeStillLoadsTheMapAndCanBeTriedAgain) {
+  const std::string guest = returningGuest({{"coin", "120"}});
+  kit.loginAnswer = Answer::Accept;
+  openPreLevelPanel();
+  server.fail("/userupdate");
+  game.tap("btn_fb");
+  waitForMap();
+  EXPECT_FALSE(prefs::has("LogonFacebook"));
+  EXPECT_EQ(mServer::Instance().GetUserID(), guest);
+  EXPECT_EQ(server.record(guest).coin, "120");
+
+  // These coins never reach the guest account, and are more than the merged account has.
+  MGameDataInfo::GetGem(150);
+  open(UIPanelType::GameStarPanel);
+  game.wait(2);
+  server.up();
+  silenceSignIn();
+  game.tap("btn_fb");
+  waitForMap();
+  EXPECT_TRUE(mGameDate::GetLocalFacebbookState());
+  EXPECT_EQ(server.record(server.account(kit.member.id)).coin, "150");
+}
+
+TEST_F(SocialLink, AnUnreadableGuestRecordStopsTheMergeBeforeAnyPost) {
+  returningGuest();
+  sync();
+  mGameDate::GetFacebook_ID("77");
+  server.reply("/user/msg", "<html>");
+  server.forgetRequests();
+  bool failed = false;
+  mGameDate::LoginFacebook_UpdateServer([] { ADD_FAILURE(); }, [&] { failed = true; });
+  sync();
+  EXPECT_TRUE(failed);
+  EXPECT_THAT(server.requests("/userupdate"), IsEmpty());
+}
+
+TEST_F(SocialLink, OnTheStartScreenACancelChangesNothingAndALoginPressesPlay) {
+  sync();
+  game.tap("btn_loginFB");
+  game.key(kBackKey);
+  sync();
+  EXPECT_FALSE(game.find("SocialLogin"));
+  EXPECT_FALSE(prefs::has("FB_ID"));
+
+  kit.loginAnswer = Answer::Accept;
+  game.tap("btn_loginFB");
+  waitForMap();
+  EXPECT_EQ(mGameDate::GetPlayerName(), kit.member.name);
+  EXPECT_TRUE(FBManager::GetInstance()->GetAvatarSp());
+}
+
+TEST_F(SocialLink, OffAndroidItMergesIntoTheTestAccount) {
+  returningGuest({{"coin", "120"}});
+  settings().testSocialAccountId = server.account("Tester");
+  sync();
+  kits::simulatedDevice().reportedPlatform = kits::Platform::Desktop;
+  game.tap("btn_loginFB");
+  waitForMap();
+  EXPECT_THAT(kit.logins, IsEmpty());
+  EXPECT_EQ(server.record(settings().testSocialAccountId).coin, "120");
+}
+
+TEST_F(SocialLink, AnUnsafeSocialIdGetsNoPicture) {
+  kit.loginAnswer = Answer::Accept;
+  kit.member.id = "../escape";
+  sync();
+  server.forgetRequests();
+  bool loggedIn = false;
+  FBManager::GetInstance()->Login([&](bool result) { loggedIn = result; });
+  sync();
+  EXPECT_TRUE(loggedIn);
+  EXPECT_THAT(server.requests(), IsEmpty());
+  EXPECT_EQ(FBManager::GetInstance()->GetUserInfo().avatarPatch, "");
+}
+
+TEST_F(SocialLink, ALoginWhoseProfileNeverCameIsCompletedAtTheNextStart) {
+  prefs::setString("TalvernTools_facebookIsLoggedIn", "true");
+  prefs::setString("SimulatedSocial_user", "42");
+  sync();
+  EXPECT_EQ(prefs::getString("TalvernTools_facebookName"), kit.member.name);
+  EXPECT_TRUE(std::filesystem::exists(files::writableFolder() / "avatar/42.bytes"));
+}
+
+TEST_F(SocialLink, TheOlderLoginRunsOnlyTheLatestContinuation) {
+  sync();
+  mFacebookManager& manager = mFacebookManager::Instance();
+  int continued = 0;
+  kit.loginAnswer = Answer::Cancel;
+  manager.Facebook_Login([] { ADD_FAILURE(); });
+  sync();
+  kit.loginAnswer = Answer::Accept;
+  for (int attempt = 0; attempt < 2; ++attempt) {
+    manager.Facebook_Login([&] { ++continued; });
+    sync();
+  }
+
+  EXPECT_EQ(continued, 1);
+  EXPECT_THAT(kit.logins, AllOf(SizeIs(2), Each(ElementsAre("public_profile", "email"))));
+  EXPECT_EQ(mGameDate::GetPlayerName(), kit.member.name);
+  manager.checkPicture();
+  sync();
+  EXPECT_THAT(prefs::getString("FBPhotoUrl"), EndsWith("/100200300/picture?type=large"));
+
+  manager.Facebook_LogOut();
+  EXPECT_FALSE(manager.GetLoginStatue());
+  EXPECT_EQ(mGameDate::GetPlayerAvatar(), "Item6");
+}
+
+}  // namespace

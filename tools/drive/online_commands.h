@@ -1,0 +1,9 @@
+#pragma once
+
+#include <nlohmann/json_fwd.hpp>
+
+#include "drive/arguments.h"
+
+// "server ..." and "social ...": see docs/driver.md.
+void serverCommand(Driver& driver, Arguments& arguments, nlohmann::json& reply);
+void socialCommand(Driver& driver, Arguments& arguments, nlohmann::json& reply);
