@@ -10,6 +10,7 @@
 namespace {
 
 using namespace testing;
+using engine::Ref;
 
 class Ranking : public OnlineGame {
  protected:

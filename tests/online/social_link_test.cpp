@@ -8,6 +8,7 @@
 namespace {
 
 using namespace testing;
+using engine::Ref;
 using Answer = kits::SimulatedSocial::Answer;
 using TalvernTools::FBManager;
 
