@@ -53,12 +53,18 @@ void LivePanel::PanelButtonSetting() {
   object().at("Panel/Free/Btn/dot")->active(false);
 }
 
+void LivePanel::GetLivePanelStatue(LivePanelStatue status) {
+  mLivePanelStatue = status;
+  object().at("Panel/Free")->active(status == LivePanelStatue::ShowOther);
+  object().at("Panel/Coin")->active(status == LivePanelStatue::ShowOther);
+  object().at("Panel/PlayBtn")->active(status == LivePanelStatue::ShowPlay);
+}
+
 void LivePanel::checkLives() {
   const int need = missingLives();
   const int free = MGameDataInfo::checkRefreshFree();
-  object().at("Panel/Free")->active(need > 0 && free != 0);
-  object().at("Panel/Coin")->active(need > 0);
-  object().at("Panel/PlayBtn")->active(need <= 0);
+  GetLivePanelStatue(need > 0 ? LivePanelStatue::ShowOther : LivePanelStatue::ShowPlay);
+  if (free == 0) object().at("Panel/Free")->active(false);
   object().at("Panel/Coin")->localPosition(free != 0 ? coinNorPos : coinPoswithoutFree);
   if (need > 0) object().at<Text>("Panel/Coin/Btn/Number")->text = fmt::format("x{}", need * perLifeCoins);
   object().at<Text>("Panel/Free/Btn/dot/Text")->text = std::to_string(free);

@@ -5,10 +5,16 @@
 // Refills lives: one for a video, or all that are missing for coins.
 class LivePanel : public BasePanel {
  public:
+  enum class LivePanelStatue { ShowPlay, ShowOther };
+
   int perLifeCoins = 8;
   // Where the coin offer stands with and without the video offer above it.
   Vec2 coinNorPos{1.55f, -172};
   Vec2 coinPoswithoutFree{1.55f, -95};
+
+  // Whether the Play button or the two offers are shown.
+  LivePanelStatue GetLivePanelStatue() const { return mLivePanelStatue; }
+  void GetLivePanelStatue(LivePanelStatue status);
 
   void OnEnter() override;
   void OnPause() override;
@@ -22,4 +28,6 @@ class LivePanel : public BasePanel {
   void offerFreeLife();
   void buyLives();
   void play();
+
+  LivePanelStatue mLivePanelStatue = LivePanelStatue::ShowOther;
 };

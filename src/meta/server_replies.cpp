@@ -1,37 +1,18 @@
 // The readers of the task, sign-in and wheel replies. docs/server-protocol.md has their forms.
 
-#include <nlohmann/json.hpp>
-
 #include "meta/reward_item.h"
 #include "meta/sign_in_rules.h"
 #include "meta/task_state.h"
 #include "meta/wheel_table.h"
+#include "online/json_text.h"
 
 namespace {
-
-using Json = nlohmann::ordered_json;
-
-Json parse(const std::string& reply) { return Json::parse(reply, nullptr, false); }
-
-// Null for what is not there, so that look-ups can be chained.
-const Json& member(const Json& object, const char* name) {
-  static const Json missing;
-  return object.is_object() && object.contains(name) ? object[name] : missing;
-}
-
-// The server writes a number with or without quotes.
-std::string textOf(const Json& value) {
-  if (value.is_string()) return value.get<std::string>();
-  return value.is_number() ? value.dump() : "";
-}
-
-std::string textOf(const Json& object, const char* name) { return textOf(member(object, name)); }
 
 std::optional<int> integerOf(const Json& object, const char* name) { return parseInt(textOf(object, name)); }
 
 const Json& dataOfSuccess(const Json& reply) {
   static const Json none;
-  return textOf(member(reply, "head"), "msg") == "success" ? member(reply, "data") : none;
+  return textOf(memberOf(reply, "head"), "msg") == "success" ? memberOf(reply, "data") : none;
 }
 
 // False for a text that is neither empty nor a time.
@@ -57,22 +38,23 @@ bool takePrize(TurnTabelData& sector, const Json& entry) {
 
 std::optional<int> taskState::claimedLevelIn(const std::string& reply) {
   constexpr int kPlaceOfLevel = 2;
-  const Json json = parse(reply);
-  const std::string code = textOf(json, "code");
+  const std::string code = textOf(parseJson(reply), "code");
   if (code == "400" || code == "404" || code == "500") return 0;
 
-  const Json& record = member(json, "result");
-  if (!record.is_object() || record.size() <= kPlaceOfLevel) return std::nullopt;
-  return parseInt(textOf(*std::next(record.begin(), kPlaceOfLevel))).value_or(0);
+  // The level is known by its place in the record, not by a name.
+  const auto json = nlohmann::ordered_json::parse(reply, nullptr, false);
+  const auto record = json.find("result");
+  if (record == json.end() || !record->is_object() || record->size() <= kPlaceOfLevel) return std::nullopt;
+  return parseInt(std::next(record->begin(), kPlaceOfLevel)->dump()).value_or(0);
 }
 
-std::string signInUserIdIn(const std::string& reply) { return textOf(dataOfSuccess(parse(reply)), "user_id"); }
+std::string signInUserIdIn(const std::string& reply) { return textOf(dataOfSuccess(parseJson(reply)), "user_id"); }
 
 std::optional<DataResult> parseRewardList(const std::string& reply) {
-  const Json json = parse(reply);
+  const Json json = parseJson(reply);
   if (textOf(json, "code") != "200" || contains(reply, "\"code\":500")) return std::nullopt;
 
-  const Json& result = member(json, "result");
+  const Json& result = memberOf(json, "result");
   const std::optional<int> lastReward = integerOf(result, "last_reward");
   DataResult list;
   if (!lastReward || !readTime(textOf(result, "last_time"), list.last_time) ||
@@ -92,8 +74,8 @@ std::optional<DataResult> parseRewardList(const std::string& reply) {
 }
 
 std::optional<WheelTable> withServerPrizes(WheelTable sectors, const std::string& reply) {
-  const Json json = parse(reply);
-  const Json& entries = member(dataOfSuccess(json), "conf");
+  const Json json = parseJson(reply);
+  const Json& entries = memberOf(dataOfSuccess(json), "conf");
   if (!entries.is_array()) return std::nullopt;
 
   for (TurnTabelData& sector : sectors) {

@@ -41,6 +41,7 @@ void AutoCheckDaily::AutoOpenDailyPanel() {
   if (MGameDataInfo::GetStarForLevel(1) <= 0 || scenes::activeName() != "map") return;
   // The loading panel leaves by popping whatever is on top.
   if (UIManager::Instance().isOpen(UIPanelType::loadingPanel)) {
+    if (loadingPanel::NextLoadType == loadingPanel::LoadpanelType::game) return;
     pendingOpen_ = after(kTickSeconds, [this] { AutoOpenDailyPanel(); });
     return;
   }

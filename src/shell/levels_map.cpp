@@ -69,6 +69,11 @@ void LevelsMap::SkipLevel1(int level) {
 }
 
 void LevelsMap::GameToMapToGame() {
+  // The day's gift opens by itself a moment earlier, and is not to be covered while it pays.
+  if (UIManager::Instance().isOpen(UIPanelType::DailyCheckPanel)) {
+    after(kTickSeconds, [this] { GameToMapToGame(); });
+    return;
+  }
   if (!MGameDataInfo::LastLevelIsWin()) {
     if (std::exchange(loadingPanel::IsAutoShowStartPanel, true)) SkipLevel(MGameDataInfo::LastOpenLevel(), 0);
   } else if (MGameSwitch::UnlockTaskLevel()) {

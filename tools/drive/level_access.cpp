@@ -67,7 +67,8 @@ void prepareToEnterLevel(int level, bool withTutorial) {
 void enterLevel(Driver& driver, int level) {
   driver.wait(1);
   driver.tap("btn_play");
-  const auto mapIsOpen = [] { return scenes::activeName() == "map" && !findObject("loadingPanel"); };
+  // Straight on, before the daily sign-in opens by itself.
+  const auto mapIsOpen = [] { return scenes::activeName() == "map"; };
   driver.waitUntil(mapIsOpen, kLongestScreenChange);
   if (driver.scene() != "map") throw DriveError("the map does not open");
 

@@ -32,9 +32,9 @@ Node treatRow(const std::vector<PackItem>& items, float side, float pitch) {
 Node bundleRow(int pack, std::string_view card, std::string_view picture, std::string title, ui::Tone tone) {
   return image(fmt::format("product_{}", pack), card, {kRowWidth, 190})
       .add(image("Picture", picture, {160, 140}).at(-218, 16),
-          node("Coins", ui::icon("Icon", "ui/coin", 40).at(-48, 0),
-              ui::label("Text", std::to_string(kShopPacks[pack].coins), ui::leftAligned(ui::outlined(32)), 100)
-                  .at(24, 0))
+          image("Coins", "meta/plaque", {156, 52})
+              .add(ui::icon("Icon", "ui/coin", 46).at(-52, 0),
+                  ui::label("Text", std::to_string(kShopPacks[pack].coins), ui::outlined(30), 90).at(18, 0))
               .at(-216, -52),
           ui::label("Title", std::move(title), ui::outlined(32, tone), 400).at(78, 54),
           treatRow(treatsOf(kShopPacks[pack]), 60, 60).at(-14, -8), priceButton(pack).at(kPriceX, -24));

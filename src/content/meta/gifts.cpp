@@ -22,7 +22,7 @@ Node slot(int index, float opacity) {
 }
 
 Node giftBox(int slots, float slotOpacity) {
-  Node gift = node("Gift", node("Light", ui::rays("Rays", 900)).at(0, 40).scale(0),
+  Node gift = node("Gift", node("Light", prizeRays(1300)).at(0, kBoxY + 60).scale(0),
       node("Box", image("Base", "meta/gift_box").at(0, 75), image("Lid", "meta/gift_lid").at(0, 192))
           .at(0, kBoxY - 90)
           .scale(0),
@@ -40,7 +40,7 @@ Clip unwrap(std::string name, const std::vector<Vec2>& places) {
       .scaleY("Gift/Box",
           {{0, 0}, {0.3f, 1.2f, Ease::OutBack}, {t - 0.15f, 1.2f}, {t, 0.95f}, {t + 0.1f, 1.35f}, {t + 0.3f, 1.2f}})
       .rotation("Gift/Box", {{0.3f, 0}, {0.38f, 7}, {0.48f, -7}, {0.58f, 6}, {0.68f, 0}})
-      .x("Gift/Box/Lid", {{t, 0}, {t + 0.6f, 170, Ease::OutQuad}})
+      .x("Gift/Box/Lid", {{t, 0}, {t + 0.6f, 160, Ease::OutQuad}})
       .y("Gift/Box/Lid", {{t, 192}, {t + 0.22f, 330, Ease::OutQuad}, {t + 0.6f, 80, Ease::InQuad}})
       .rotation("Gift/Box/Lid", {{t, 0}, {t + 0.6f, -58}})
       .active("Gift/Burst", {{0, 0}, {t, 1, Ease::Step}})
@@ -73,7 +73,7 @@ Clip unwrapPack(std::string name, const ShopPack& pack) {
 
 Node packGift(std::vector<Clip> clips, Node coins) {
   constexpr int kMostTreats = 4;
-  return dimmedScreen("ExtraGiftAni")
+  return prizeScreen("ExtraGiftAni")
       .inactive()
       .add(animated(node("Panel", giftBox(kMostTreats, 1).add(std::move(coins))), std::move(clips)));
 }
@@ -108,7 +108,7 @@ Node extraGift() {
   const Clip opening = unwrap("Daily_ExtraGift_Ani2", {{-215, 160}, {0, 230}, {215, 160}});
   const Node panel = node("Panel", giftBox(3, 0), image("ShowText", "meta/title_bonus").at(0, 440));
   const Clip buttonWakes = Clip("Wake", 3).alpha("CloseBtn", {{2.8f, 0.25f}, {3, 1}});
-  return animated(dimmedScreen("ExtraGiftAni"), {buttonWakes})
+  return animated(prizeScreen("ExtraGiftAni"), {buttonWakes})
       .add(animated(panel, {opening}, Playback::OnRequest), collectButton())
       .with<ExtraGifAni>();
 }

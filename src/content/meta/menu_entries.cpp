@@ -8,16 +8,16 @@
 
 namespace {
 
-Node medallion(std::string name, std::string_view picture, float side = 112) {
+Node medallion(std::string name, std::string_view picture, float side = 124) {
   return ui::pressable(image(std::move(name), "ui/round_cream", Vec2{side}))
-      .add(ui::icon("Icon", picture, side * 0.9f).at(0, 10),
-          ui::breathing(ui::icon("Tip", "ui/red_dot", 44), 0.15f).at(side * 0.38f, side * 0.38f).inactive());
+      .add(ui::icon("Icon", picture, side * 0.72f).at(0, 9),
+          ui::breathing(ui::icon("Tip", "ui/red_dot", 44), 0.15f).at(side * 0.34f, side * 0.36f).inactive());
 }
 
 Node entry(std::string name, std::string_view picture, std::string caption) {
   return medallion(std::move(name), picture)
       .add(image("Caption", "meta/tag", {116, 44})
-               .at(0, -52)
+               .at(0, -54)
                .add(ui::label("Text", std::move(caption), ui::outlined(23, ui::Tone::Pink), 100).at(0, 2)));
 }
 
@@ -49,9 +49,9 @@ Node wheelEntry() { return zooming(entry("TurnTablePanelEnter", "meta/entry_whee
 Node giftEntry() { return zooming(entry("GiftBage", "meta/entry_gift", "Offer")); }
 
 Node chestEntry() {
-  Node progress = ui::bar("Slider", {128, 34}).at(8, -58);
+  Node progress = ui::bar("Slider", {128, 34}).at(8, -54);
   progress.add(ui::icon("Star", "ui/star", 46).at(-64, 2), ui::label("Text", "0/20", ui::outlined(23), 90).at(6, 1));
-  return animated(medallion("RewardSystemBtn", "meta/chest", 128), meta::beckoning(), Playback::OnRequest)
+  return animated(medallion("RewardSystemBtn", "meta/chest", 140), meta::beckoning(), Playback::OnRequest)
       .add(progress)
       .with<RewardSystemPanel>([](RewardSystemPanel& chest) { chest.OnlyShowSlider = true; });
 }

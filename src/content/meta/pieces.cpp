@@ -8,6 +8,15 @@ namespace meta {
 
 Node dimmedScreen(std::string name) { return sheet(std::move(name), BasePanel::mColor).stretch().with<Group>(); }
 
+Node prizeScreen(std::string name) {
+  return sheet(std::move(name), rgb(0x1f1a52, 0.96f))
+      .stretch()
+      .with<Group>()
+      .add(image("Halo", "fx/glow", {1300, 1300}).tint(rgb(0x8a4fe0, 0.8f)), ui::confetti("Confetti"));
+}
+
+Node prizeRays(float diameter) { return ui::rays("Rays", diameter, rgb(0xffeeb0, 0.45f)); }
+
 Clip entrance(std::string name, const std::string& body) {
   return Clip(std::move(name), 0.4f)
       .scale(body, {{0, 0.6f}, {0.4f, 1, Ease::OutBack}})
@@ -60,10 +69,10 @@ Node coinButton(std::string name, Vec2 size) {
 }
 
 Node rewardPopUp() {
-  return dimmedScreen("GetRewardPanlel")
+  return prizeScreen("GetRewardPanlel")
       .inactive()
       .adjust<Group>([](Group& group) { group.opacity = 0; })
-      .add(ui::rays("Rays", 760), image("Glow", "fx/glow", {440, 440}).tint(ui::kGold.withAlpha(0.8f)),
+      .add(prizeRays(820), image("Glow", "fx/glow", {440, 440}).tint(ui::kGold.withAlpha(0.8f)),
           node("signin_particle", ui::starBurst("Stars", 320), ui::twinkles("Twinkles", {420, 420})),
           ui::icon("RewardImage", "ui/gift", 136), node("Heading", ui::ribbon("Title", "You got it!")).at(0, 330))
       .with<GetRewardAni>();

@@ -7,6 +7,9 @@ namespace meta {
 
 // A panel's root that is its own dim backdrop.
 Node dimmedScreen(std::string name);
+// The nearly opaque night sky against which a prize is shown.
+Node prizeScreen(std::string name);
+Node prizeRays(float diameter);
 // Pops up the child at that path, which needs a Group. Played backwards, it is the exit.
 Clip entrance(std::string name, const std::string& body);
 // "Rest", and the looping "TipAni" that rocks the child "Icon".

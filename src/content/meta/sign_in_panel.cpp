@@ -13,7 +13,7 @@ constexpr Vec2 kCellSize{192, 206};
 
 Node checkMark() {
   const Clip stamp = Clip("Daily_Item_CheckAni", 0.6f).rotation("", {{0, 0}, {0.15f, 14}, {0.35f, -9}, {0.6f, 0}});
-  return animated(ui::icon("Image", "meta/stamp", 88), {stamp}, Playback::OnRequest).at(22, -16).inactive();
+  return animated(ui::icon("Image", "meta/stamp", 80), {stamp}, Playback::OnRequest).at(-16, 8).inactive();
 }
 
 Node cell(int day, std::string_view background, Vec2 size, Vec2 labelPlace, Node picture) {
@@ -60,7 +60,7 @@ std::vector<Clip> boxClips() {
 Node treasureBox() {
   using Step = BoxAnimation::AnimationType;
   const Node box =
-      node("BoxAnimation", node("Light", ui::rays("Rays", 900), ui::starBurst("Stars", 320)).at(0, 60).inactive(),
+      node("BoxAnimation", node("Light", prizeRays(1000), ui::starBurst("Stars", 320)).at(0, 60).inactive(),
           node("Body", image("OpenLid", "meta/chest_lid_open").at(0, 122).inactive(),
               image("Lid", "meta/chest_lid").at(0, 124), image("Base", "meta/chest_base").at(0, 63))
               .at(0, -170)
@@ -73,7 +73,7 @@ Node treasureBox() {
 }
 
 Node treasureScreen() {
-  return dimmedScreen("Panel").inactive().add(treasureBox().at(0, -60),
+  return prizeScreen("Panel").inactive().add(treasureBox().at(0, -60),
       prize("Reward", "ui/gift", "", 170).at(0, -20).scale(0).add(sparkTrail(false)),
       ui::button("SkipBtn", ui::Tone::Go, "Collect").at(0, -430));
 }

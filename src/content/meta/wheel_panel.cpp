@@ -63,7 +63,8 @@ Clip rollIn() {
 }  // namespace
 
 Node wheelPanel() {
-  const Node panel = ui::modal("TurnTablePanel", ui::rays("Rays", 1100).at(kAxle),
+  const Node panel = ui::modal("TurnTablePanel", image("Halo", "fx/glow", {1200, 1200}).at(kAxle).tint(rgb(0x8a4fe0)),
+      prizeRays(1100).at(kAxle),
       image("Stand", "meta/wheel_stand")
           .at(0, -285)
           .add(text("Text", "Try your luck!", ui::outlined(32, ui::Tone::Honey)).at(0, -63)),

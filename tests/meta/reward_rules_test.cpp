@@ -1,0 +1,118 @@
+#include <gmock/gmock.h>
+
+#include "meta/daily_data.h"
+#include "meta/extra_gift.h"
+#include "meta/sign_in_rules.h"
+#include "meta/task_state.h"
+#include "meta/task_table.h"
+#include "meta/wheel_table.h"
+
+namespace {
+
+DateTime at(const std::string& text) { return DateTime::parse(text).value(); }
+
+TEST(TimedItems, AGrantLengthensARunningPeriodAndReplacesAnEndedOne) {
+  constexpr auto kLives = BubbleRewardType::LimitEnergy;
+  wallClock::set(at("2026-03-10T12:00:00"));
+  mGameDate::DailyData::SaveLimtType(kLives, 30);
+  wallClock::shift(600);
+  mGameDate::DailyData::SaveLimtType(kLives, 30);
+  wallClock::shift(3000);
+  EXPECT_TRUE(mGameDate::DailyData::IsLimitTime(kLives));
+
+  wallClock::shift(1);
+  mGameDate::DailyData::SaveLimtType(kLives, 90);
+  int hours = 0, minutes = 0, secondsLeft = 0;
+  EXPECT_TRUE(mGameDate::DailyData::IsLimitTime(kLives, hours, minutes, secondsLeft));
+  EXPECT_EQ(std::tuple(hours, minutes, secondsLeft), std::tuple(1, 30, 0));
+
+  prefs::setString("LimitTime_LimitEnergy", "yesterday");
+  EXPECT_FALSE(mGameDate::DailyData::IsLimitTime(kLives));
+  EXPECT_FALSE(prefs::has("LimitTime_LimitEnergy_Time"));
+}
+
+TEST(Rewards, OnlyWellFormedTextsOfKnownItemsAreRead) {
+  EXPECT_EQ(parseReward("1,20"), (RewardAttribute{1, 20, 0}));
+  EXPECT_EQ(parseReward("6,1,30")->amount(), 30);
+  for (const char* bad : {"", "1", "6,1", "0,5", "99,1,1", "x,1"}) EXPECT_FALSE(parseReward(bad)) << bad;
+  EXPECT_EQ(ExtraGifAni::GetShowText(0, 90), "01:30");
+  EXPECT_EQ(ExtraGifAni::GetShowText(0, 6000), "100:00");
+}
+
+TEST(SignInRules, TheDayBeginsAtTwoAndAWholeDayBreaksTheStreak) {
+  using enum SignInVerdict;
+  const struct {
+    const char *claim, *now;
+    int days;
+    SignInVerdict verdict;
+  } cases[] = {
+      {"2026-03-10T01:30:00", "2026-03-10T02:10:00", 1, Due},
+      {"2026-03-10T03:00:00", "2026-03-11T01:00:00", 1, NotDue},
+      {"2026-03-10T10:00:00", "2026-03-10T23:00:00", 7, NotDue},
+      {"2026-01-31T20:00:00", "2026-02-01T10:00:00", 1, Due},
+      {"2026-03-10T10:00:00", "2026-03-11T09:59:00", 3, Due},
+      {"2026-03-10T10:00:00", "2026-03-11T10:30:00", 3, StreakBroken},
+      {"2026-03-10T10:00:00", "2026-03-15T10:30:00", 0, Due},
+  };
+  for (const auto& each : cases) {
+    DataResult record;
+    record.last_time = at(each.claim);
+    record.now_time = at(each.now);
+    EXPECT_EQ(judgeSignIn(record, each.days, false), each.verdict) << each.now;
+    EXPECT_EQ(isNewSignInDay(record), each.verdict != NotDue) << each.now;
+  }
+  EXPECT_THAT(
+      (std::vector{signInWeek(7), signInWeek(8), signInWeek(14), signInWeek(15)}), testing::ElementsAre(1, 2, 1, 2));
+}
+
+TEST(SignInRules, RepliesAreReadWholeOrNotAtAll) {
+  const std::string reply = R"({"code":200,"result":{"last_reward":"3","last_time":"","list":[)"
+                            R"({"id":1,"reward":"1,20"},{"id":1,"reward":"2,2"}],"now_time":"5000"}})";
+  EXPECT_EQ(parseRewardList(reply).value().Dic_RewardList.at(1).reward, "1,20");
+  for (const auto& [from, to] : {std::pair{"200", "500"}, {"\"3\"", "\"x\""}, {"5000", "soon"}, {"}}", ""}}) {
+    EXPECT_FALSE(parseRewardList(replaced(reply, from, to))) << to;
+  }
+  EXPECT_EQ(signInUserIdIn(R"({"head":{"msg":"success"},"data":{"user_name":"A","user_id":"7f"}})"), "7f");
+  EXPECT_EQ(signInUserIdIn(R"({"head":{"msg":"busy"},"data":{"user_id":"7f"}})"), "");
+}
+
+TEST(TaskRules, OnlyAnErrorCodeClearsTheServersRecord) {
+  EXPECT_EQ(taskState::claimedLevelIn(R"({"code":200,"result":{"id":40450,"get_start":500,"get_level":50}})"), 50);
+  EXPECT_EQ(taskState::claimedLevelIn(R"({"code":404})"), 0);
+  EXPECT_EQ(taskState::claimedLevelIn(R"({"code":200,"result":{"id":1}})"), std::nullopt);
+  EXPECT_EQ(taskState::claimedLevelIn("<html>"), std::nullopt);
+}
+
+TEST(TaskRules, EveryDailyTaskIsDrawnButNeverTwiceRunning) {
+  std::set<int> drawn;
+  for (int day = 0, last = 0; day < 500; ++day) {
+    const int id = mGameDate::TaskSystem::GetDayTaskID();
+    ASSERT_NE(id, std::exchange(last, id));
+    ASSERT_TRUE(mGameDate::TaskSystem::GetDayTaskData(id));
+    drawn.insert(id);
+  }
+  EXPECT_EQ(drawn.size(), 27u);
+}
+
+TEST(WheelRules, ARollOnARunningSumGoesToTheNextSector) {
+  const WheelTable sectors{{.ID = 1, .Weight = 10}, {.ID = 2, .Weight = 20}, {.ID = 3, .Weight = 30}};
+  for (const auto& [roll, id] : {std::pair{0, 1}, {9, 1}, {10, 2}, {29, 2}, {30, 3}, {59, 3}}) {
+    EXPECT_EQ(sectorForRoll(sectors, roll).ID, id) << roll;
+  }
+}
+
+TEST(WheelRules, TheServersListIsTakenOnlyWhenAllOfItIsSound) {
+  const WheelTable sectors{{.ID = 1, .RewardAngle = 0}, {.ID = 2, .RewardAngle = 45}};
+  const std::string reply =
+      R"({"head":{"msg":"success"},"data":{"conf":[{"id":9},)"
+      R"({"id":"2","item_id":"5","num":"3","weight":"7"},{"id":1,"item_id":1,"num":1,"weight":1}]}})";
+  const TurnTabelData second = withServerPrizes(sectors, reply).value().at(1);
+  EXPECT_EQ(std::tuple(second.Item, second.ItemNumber, second.Weight, second.RewardAngle), std::tuple(5, 3, 7, 45));
+
+  for (const auto& [from, to] : {std::pair{"success", "fail"}, {"\"id\":9", "\"id\":1"}, {"\"2\"", "8"}, {"\"7\"", "0"},
+           {"\"5\"", "40"}, {"\"3\"", "1.5"}, {"conf", "list"}}) {
+    EXPECT_FALSE(withServerPrizes(sectors, replaced(reply, from, to))) << to;
+  }
+}
+
+}  // namespace

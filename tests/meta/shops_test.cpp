@@ -1,0 +1,171 @@
+#include "board/game_switches.h"
+#include "kits/store/simulated_store.h"
+#include "meta/booster_shop.h"
+#include "meta/older_shop.h"
+#include "meta/on_the_map.h"
+#include "progress/game_data.h"
+#include "progress/player_store.h"
+#include "shell/ui_manager.h"
+
+namespace {
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+class Shops : public OnTheMap {
+ protected:
+  void openMapPenniless() {
+    openMap();
+    MGameDataInfo::GetGem(0);
+    for (const char* booster : {"FireBallBoost", "ColorBallBoost", "FiveBallsBoost"}) prefs::setInt(booster, 0);
+  }
+
+  void buy(std::string_view button, float wait = 5) {
+    tapAndWait(button, 0.5f);
+    tapAndWait("SimulatedStore/Card/Buy", wait);
+  }
+
+  kits::SimulatedStore& store = kits::simulatedStore();
+};
+
+TEST_F(Shops, BundlesAddUpAndRemoveTheAdsOnce) {
+  openMapPenniless();
+  tapAndWait("CoinArea");
+  tapAndWait("btn_pur_0", 0.5f);
+  tapAndWait("SimulatedStore/Card/Cancel");
+  EXPECT_EQ(coins(), 0);
+
+  buy("btn_pur_0");
+  EXPECT_EQ(game.text("txt_myCoins"), "2000");
+  EXPECT_THAT(fireRainbowMoves(), ElementsAre(3, 3, 3));
+  EXPECT_EQ(prefs::getInt("LimitTime_LimitEnergy_Time"), 10800);
+  EXPECT_FALSE(game.find("img_tip"));
+
+  buy("btn_pur_1");
+  EXPECT_EQ(prefs::getInt("LimitTime_LimitEnergy_Time"), 18000);
+  wallClock::shift(6 * 3600);
+  buy("btn_pur_1");
+  EXPECT_EQ(prefs::getInt("LimitTime_LimitEnergy_Time"), 7200);
+  EXPECT_THAT(sent("/userupdate", "is_vip"), ElementsAre("1"));
+  EXPECT_EQ(kits::simulatedAnalytics().count("pay 4.99 1 package1 1 4.99"), 1);
+  EXPECT_THAT(store.unfinished(), IsEmpty());
+}
+
+TEST_F(Shops, APurchaseLeftUnfinishedIsGrantedOnceAtTheNextStart) {
+  prefs::setString("SimulatedStore.Unfinished", "1 popcomb.pack0\n");
+  openMap();
+  PurcharsingOnOurself::Instacne().AddProduct("another", PurcharsingOnOurself::MProductType::ConsumableProduct);
+  game.wait(1);
+  EXPECT_THAT(coins(), testing::AllOf(testing::Ge(2000), testing::Lt(4000)));
+  EXPECT_THAT(fireRainbowMoves(), testing::Each(testing::Ge(3)));
+  EXPECT_THAT(store.unfinished(), IsEmpty());
+}
+
+TEST_F(Shops, TheStarterPackArrivesAfterItsPanelHasClosed) {
+  openMapPenniless();
+  store.holdDeliveries(true);
+  tapAndWait("GiftBage");
+  buy("BuyBtn", 0.5f);
+  tapAndWait("BG/Close");
+  store.holdDeliveries(false);
+  game.wait(1);
+  EXPECT_EQ(coins(), 500);
+  EXPECT_THAT(fireRainbowMoves(), ElementsAre(5, 5, 5));
+  EXPECT_THAT(sent("/userupdate", "user_data"), ElementsAre(R"({"NewbieGift":"true","other":"null"})"));
+
+  tapAndWait("CoinArea");
+  tapAndWait("btn_close");
+  EXPECT_FALSE(game.find("GiftBage"));
+}
+
+TEST_F(Shops, FiveVideosADayPayCoinsAndLeaveTheAds) {
+  openMapPenniless();
+  tapAndWait("CoinArea");
+  for (int video = 0; video < 5; ++video) {
+    watchVideo("product_video/btn_pur_4");
+    game.wait(1);
+  }
+  EXPECT_EQ(coins(), 300);
+  EXPECT_EQ(game.text("TipPointer"), "0");
+  EXPECT_THROW(game.tap("product_video/btn_pur_4"), DriveError);
+  EXPECT_FALSE(MGameDataInfo::IsRemoveAd());
+
+  // Reopened before its exit has ended, the shop stays.
+  wallClock::shift(24 * 3600);
+  tapAndWait("btn_close", 0.3f);
+  tapAndWait("CoinArea", 2);
+  EXPECT_TRUE(game.shown("ShopPanel"));
+  EXPECT_EQ(game.text("TipPointer"), "5");
+}
+
+TEST_F(Shops, TheOlderListsActionsBelongToTheirProducts) {
+  openMapPenniless();
+  EXPECT_TRUE(store.product("product1"));
+  EXPECT_FALSE(store.product("commodity1"));
+  EXPECT_EQ(mGameDate::ShopPanelData().GetDicData("commodity3", "price"), "$02.99");
+  game.tick(2);
+
+  std::vector<std::string> completed;
+  const auto order = [&](const std::string& id, kits::SimulatedStore::Answer answer, bool withAction) {
+    store.answer = answer;
+    const Action note = [&completed, id] { completed.push_back(id); };
+    REDOZA::RedozaSDKManage::Instance().BuyProduct(id, withAction ? note : Action());
+    game.tick(2);
+  };
+  using enum kits::SimulatedStore::Answer;
+  order("commodity1", Decline, true);
+  order("commodity1", Buy, false);
+  store.holdDeliveries(true);
+  order("commodity2", Buy, true);
+  order("commodity3", Buy, true);
+  store.holdDeliveries(false);
+  game.tick(2);
+  EXPECT_THAT(completed, ElementsAre("commodity2", "commodity3"));
+  EXPECT_EQ(coins(), 0) << "an identifier that merely ends in a pack's digit is no pack";
+}
+
+TEST_F(Shops, LivesAreSoldForAVideoOrCoins) {
+  openMapPenniless();
+  InitScript::Instance->SpendLife(5);
+  tapAndWait("LifeArea");
+  EXPECT_EQ(game.text("Coin/Btn/Number"), "x40");
+  tapAndWait("Coin/Btn", 1.5f);
+  EXPECT_EQ(top(), "ShopPanel");
+  tapAndWait("btn_close", 2);
+
+  watchVideo("Free/Btn");
+  game.wait(4);
+  MGameDataInfo::GetGem(200);
+  tapAndWait("Coin/Btn");
+  EXPECT_EQ(lives(), 5);
+  EXPECT_EQ(coins(), 200 - 32);
+}
+
+TEST(BoosterShop, SellsForCoinsOrAVideoWhileTheLevelStandsStill) {
+  Driver game({.level = 1});
+  waitUntilReady(game);
+  MGameDataInfo::GetGem(700);
+  prefs::setInt("FireBallBoost", 0);
+  UIManager::Instance().PushPanel(UIPanelType::PropShopPanel);
+  UIManager::Instance().topPanel().as<PropShopPanel>()->ShowPropType(PropShopPanel::PropType::FireBall);
+  game.wait(1);
+  EXPECT_FALSE(MGameSwitch::GetGameLogicActiveStatue());
+
+  const auto tapAndWait = [&](std::string_view path, float wait) {
+    game.tap(path);
+    game.wait(wait);
+  };
+  tapAndWait("Item2/Btn", 3);
+  EXPECT_EQ(game.text("ShowCoin"), "25");
+  tapAndWait("Item1/Btn", 4);
+  tapAndWait("SimulatedAd/Card/Close", 4);
+  EXPECT_EQ(prefs::getInt("FireBallBoost"), 5 + 3);
+
+  tapAndWait("Item3/Btn", 2);
+  EXPECT_EQ(game.panels().back(), "ShopPanel");
+  tapAndWait("btn_close", 1);
+  tapAndWait("PropShopPanel/Panel/Main/CloseBtn", 0.5f);
+  EXPECT_TRUE(MGameSwitch::GetGameLogicActiveStatue());
+}
+
+}  // namespace

@@ -1,0 +1,111 @@
+#include "engine/net/http.h"
+#include "meta/on_the_map.h"
+#include "progress/game_data.h"
+#include "shell/ui_manager.h"
+
+namespace {
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+class SignIn : public OnTheMap {
+ protected:
+  // The player is on the map, and claimed that day that long ago.
+  void returnAfter(int claimedDay, double hours) {
+    openMap();
+    game.server().clearScripts();
+    game.server().answer({"GET", "/sign/getreward", "",
+        {{"user_id", prefs::getString("Daily_userid")}, {"reward_id", std::to_string(claimedDay)}}});
+    prefs::setInt("Daily_Checked", claimedDay);
+    wallClock::shift(hours * 3600);
+    coinsBefore = coins();
+  }
+
+  std::vector<std::string> claims() { return sent("/sign/getreward", "reward_id"); }
+
+  int coinsBefore = 0;
+};
+
+TEST_F(SignIn, OpensByItselfAndPaysOnceADay) {
+  game.server().clearScripts();
+  openMap();
+  EXPECT_EQ(top(), "DailyCheckPanel");
+  game.wait(5);
+  tapAndWait("DailyCheckPanel/Image/CloseBtn");
+  tapAndWait("DailyBtn", 2);
+  EXPECT_THAT(claims(), ElementsAre("1"));
+  EXPECT_EQ(prefs::getInt("Daily_Checked"), 1);
+  EXPECT_THAT(recentLogLines(), testing::Not(testing::Contains(testing::HasSubstr(prefs::getString("Daily_userid")))));
+}
+
+TEST(SignInAfterALevel, ComesBetweenTheLoadingPanelAndTheNextLevelsPanel) {
+  Driver game({.level = 2});
+  waitUntilReady(game);
+  EXPECT_THAT(game.panels(), ElementsAre("MainMenuPanel"));
+  MGameDataInfo::LastLevelIsWin(false);
+  loadingPanel::NextLoadType = loadingPanel::LoadpanelType::map;
+  UIManager::Instance().PushPanel(UIPanelType::loadingPanel);
+  game.wait(9);
+  EXPECT_THAT(game.panels(), ElementsAre("MainMenuPanel", "DailyCheckPanel"));
+  game.tap("DailyCheckPanel/Image/CloseBtn");
+  game.wait(1);
+  EXPECT_THAT(game.panels(), ElementsAre("MainMenuPanel", "GameStarPanel"));
+}
+
+TEST_F(SignIn, AFinishedVideoKeepsABrokenStreak) {
+  returnAfter(3, 24.5);
+  tapAndWait("DailyBtn", 2);
+  watchVideo("ContinueBtn", 1);
+  game.wait(2);
+  EXPECT_THAT(claims(), IsEmpty());
+
+  watchVideo("ContinueBtn");
+  game.wait(1);
+  EXPECT_THAT(claims(), ElementsAre("4"));
+  EXPECT_EQ(coins(), coinsBefore + 50);
+}
+
+TEST_F(SignIn, EndingABrokenStreakBeginsTheFirstWeek) {
+  returnAfter(3, 24.5);
+  tapAndWait("DailyBtn");
+  tapAndWait("EndStreakBtn");
+  EXPECT_THAT(claims(), ElementsAre("1"));
+  EXPECT_TRUE(game.shown("Day2/Image/Text"));
+}
+
+TEST_F(SignIn, AFailedClaimCostsNothingAndASlowOneOutlivesThePanel) {
+  returnAfter(3, 23.9);
+  game.server().script("/sign/getreward", kServerError);
+  tapAndWait("DailyBtn", 2);
+  EXPECT_EQ(prefs::getInt("Daily_Checked"), 3);
+  EXPECT_EQ(coins(), coinsBefore);
+  EXPECT_FALSE(game.shown("Day4/Image/Image"));
+  tapAndWait("DailyCheckPanel/Image/CloseBtn");
+
+  game.server().clearScripts();
+  http::delayReplies("/sign/getreward", 3);
+  tapAndWait("DailyBtn", 1.2f);
+  tapAndWait("DailyCheckPanel/Image/CloseBtn", 4);
+  EXPECT_EQ(prefs::getInt("Daily_Checked"), 4);
+  EXPECT_EQ(coins(), coinsBefore + 50);
+}
+
+TEST_F(SignIn, TheSeventhDayOpensTheBoxAndTheSecondWeekWaitsForTomorrow) {
+  returnAfter(6, 23);
+  const int fireBefore = fireRainbowMoves()[0];
+  tapAndWait("DailyBtn", 2);
+  EXPECT_EQ(coins(), coinsBefore + 100);
+  EXPECT_EQ(fireRainbowMoves()[0], fireBefore + 2);
+  tapAndWait("BoxAnimation/Btn", 2.5f);
+  tapAndWait("SkipBtn");
+  tapAndWait("DailyCheckPanel/Image/CloseBtn");
+  tapAndWait("DailyBtn", 2);
+  EXPECT_THAT(claims(), ElementsAre("7"));
+
+  tapAndWait("DailyCheckPanel/Image/CloseBtn");
+  wallClock::shift(23 * 3600);
+  tapAndWait("DailyBtn", 2);
+  EXPECT_THAT(claims(), ElementsAre("7", "8"));
+}
+
+}  // namespace

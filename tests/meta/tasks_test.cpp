@@ -1,0 +1,81 @@
+#include "engine/input/input.h"
+#include "engine/net/http.h"
+#include "meta/on_the_map.h"
+
+namespace {
+
+using testing::ElementsAre;
+
+class Tasks : public OnTheMap {
+ protected:
+  Tasks() {
+    // The guided introduction has been seen.
+    for (const char* key : {"ShowTaskLead", "isshowCliamTaskLead_Claim", "isshowCliamTaskLead_Play"}) {
+      prefs::setString(key, "true");
+    }
+  }
+};
+
+TEST_F(Tasks, AreHiddenBeforeLevelSix) {
+  openMap(5);
+  EXPECT_FALSE(game.shown("TaskSystemEnter"));
+}
+
+TEST_F(Tasks, ALineTaskPaysOnceAndMovesOn) {
+  openMap(6);
+  EXPECT_TRUE(game.shown("TaskSystemEnter/Tip"));
+  tapAndWait("TaskSystemEnter");
+  game.tap("LineTask/mButton_Clain");
+  EXPECT_EQ(lives(), 10);
+  EXPECT_EQ(game.text("LineTask/SliderText"), "5-10");
+
+  game.wait(0.5f);
+  tapAndWait("TaskSystemPanel/GetRewardPanlel", 2.6f);
+  EXPECT_TRUE(game.shown("TaskSystemPanel/GetRewardPanlel"));
+  game.wait(0.15f);
+  EXPECT_FALSE(game.find("TaskSystemPanel/GetRewardPanlel")->active());
+  EXPECT_THAT(sent("/sign/record", "get_level"), ElementsAre("5"));
+
+  tapAndWait("LineTask/mButton_Play", 2);
+  EXPECT_THAT(game.panels(), ElementsAre("MainMenuPanel", "GameStarPanel"));
+}
+
+TEST_F(Tasks, ALateServerRecordSkipsWhatWasClaimedElsewhere) {
+  game.server().script("/sign/get_record", {R"({"code":200,"result":{"id":1,"get_start":0,"get_level":50}})"});
+  http::delayReplies("/sign/get_record", 2);
+  openMap(53);
+  tapAndWait("TaskSystemEnter", 2.5f);
+  EXPECT_EQ(game.text("LineTask/SliderText"), "52-55");
+  EXPECT_EQ(lives(), 5);
+  EXPECT_FALSE(game.find("TaskSystemEnter/Tip")->active());
+}
+
+TEST_F(Tasks, TheDailyTaskPaysOnceAndIsRenewedAtMidnight) {
+  wallClock::set(*DateTime::parse("2026-03-10T23:59:30"));
+  prefs::setInt("GameTypeCollect:violetball", 130);
+  openMap(6);
+  const int before = coins();
+  tapAndWait("TaskSystemEnter");
+  EXPECT_EQ(game.text("DayTask/SliderText"), "100-100");
+  tapAndWait("DayTask/mButton_Clain", 3.5f);
+  tapAndWait("CloseButton");
+  tapAndWait("TaskSystemEnter");
+  EXPECT_FALSE(game.shown("DayTask/mButton_Clain"));
+  EXPECT_THAT(game.text("Complete/CountTime"), testing::StartsWith("00=00="));
+  EXPECT_EQ(coins(), before + 20);
+
+  game.wait(25);
+  EXPECT_FALSE(game.shown("DayTask/Complete"));
+  EXPECT_THAT(game.text("DayTask/SliderText"), testing::StartsWith("0-"));
+}
+
+TEST_F(Tasks, TheBackKeyDuringTheExitLeavesTheMenu) {
+  openMap(6);
+  tapAndWait("TaskSystemEnter");
+  game.tap("CloseButton");
+  game.key(kBackKey);
+  game.wait(1);
+  EXPECT_THAT(game.panels(), ElementsAre("MainMenuPanel"));
+}
+
+}  // namespace
