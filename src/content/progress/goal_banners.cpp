@@ -40,8 +40,7 @@ Node goalBanner(std::string_view picture, std::string goal) {
               onCard(text("Caption", "Your goal", ui::softInk(28))).at(138, 78),
               onCard(text("Text", std::move(goal), ui::wrapped(ui::ink(46)))).size(290, 130).at(138, -6))
           .scale(1 / kPixelsPerUnit)),
-      particles("Sparkles", sparkles).order(kContentOrder + 1, sorting::kUiLayer)), {slideThrough()})
-      .layer(layer::kInterface);
+      particles("Sparkles", sparkles).order(kContentOrder + 1, sorting::kUiLayer)), {slideThrough()});
   // clang-format on
 }
 

@@ -17,7 +17,7 @@ namespace {
 
 constexpr float kTopBarY = -66;
 constexpr float kGoalY = -48;
-constexpr float kBoosterY = 48;
+constexpr float kBoosterY = 44;
 
 Node counterLabel(std::string name, const TextStyle& style, float width) {
   return ui::label(std::move(name), "0", style, width).with<Counter>();
@@ -74,18 +74,18 @@ Node goalIcon() {
 
 // InitScript::UIShowBallBoost goes by the order of these children.
 Node boosterButton(BoostType type, std::string_view picture, float x, void (AnimationManager::*use)()) {
-  constexpr Vec2 kCorner{54, 28};
+  constexpr Vec2 kCorner{60, 18};
   const std::string name = boosterButtonName(type);
   // clang-format off
-  return ui::blankButton(name, Tone::Cream, {128, 98}).anchor(0.5f, 0).at(x, kBoosterY).add(
-      ui::icon("Picture", picture, 84).at(0, 5),
+  return ui::blankButton(name, Tone::Cream, {126, 92}).anchor(0.5f, 0).at(x, kBoosterY).add(
+      ui::icon("Picture", picture, 78).at(0, 5),
       image("Stock", "ui/badge").at(kCorner).add(
           counterLabel(name, ui::outlined(26, Tone::Pink), 40).at(0, 3),
           ui::icon("Infinite", "ui/infinity", 38).at(0, 2).inactive()),
       ui::icon("Add", "ui/round_go", 50).at(kCorner).add(ui::icon("Plus", "ui/plus", 32).at(0, 2)),
       node("Lock",
-          ui::icon("Padlock", "ui/lock", 50).at(0, 18),
-          text("Level", fmt::format("Lv {}", boosterUnlockLevel(type)), ui::softInk(22)).at(0, -18)))
+          ui::icon("Padlock", "ui/lock", 44).at(0, 18),
+          text("Level", fmt::format("Lv {}", boosterUnlockLevel(type)), ui::softInk(22)).at(0, -15)))
       .adjust<Button>([use](Button& button) {
         const Ref<AnimationManager> actions = button.object().getInParents<AnimationManager>();
         button.clicked.connect([actions, use] { std::invoke(use, *actions); });

@@ -52,7 +52,7 @@ Node newRecordBadge() {
 Node preLevelPanel() {
   // clang-format off
   return ui::modal("GameStarPanel", cardOverRanking("Image", Tone::Pink,
-      node("stars", starArch("star", "ui/star_empty", 156)).at(0, 208),
+      node("stars", starArch("star", "ui/star_empty", 150)).at(0, 212),
       ui::inset("Goal", {556, 276}).at(0, -18),
       ui::breathing(ui::icon("Bear", "bear/baking", 214).pivot(0.5f, 0).at(-165, -102), 0.025f),
       image("img_pic", "bubbles/goal_top").at(106, 8),
@@ -66,16 +66,16 @@ Node wonPanel() {
   // clang-format off
   return ui::modal("GameCountPanel",
       ui::rays("Rays", 1500, ui::kGold.withAlpha(0.4f)).at(0, 260),
-      ui::confetti("Confetti").inactive(),
       cardOverRanking("Image_level", Tone::Pink,
           image("img_pic", "bubbles/goal_top", {252, 168}).at(-156, -62),
           ui::inset("ScoreBox", {300, 156}).at(130, -60).add(text("Caption", "Score", ui::softInk(30)).at(0, 42)),
           ui::label("Text_score", "0", ui::ink(64), 264).at(130, -78),
-          newRecordBadge().at(268, 22),
-          ui::twinkles("Vfx_NewRecord", {140, 140}).at(268, 22).inactive(),
+          newRecordBadge().at(272, 10),
+          ui::twinkles("Vfx_NewRecord", {140, 140}).at(272, 10).inactive(),
           node("stars", starArch("star", "ui/star_empty", 210), starArch("star_", "ui/star", 210)).at(0, 174),
           ui::squareButton("RePlayBtn", Tone::Blue, "ui/replay", 124).at(-190, kButtonRowY),
-          ui::button("NextBtn", Tone::Go, "Next", {356, 124}).at(74, kButtonRowY)))
+          ui::button("NextBtn", Tone::Go, "Next", {356, 124}).at(74, kButtonRowY)),
+      ui::confetti("Confetti").inactive())
       .with<GameCountPanel>([](GameCountPanel& panel) {
         panel.midModeIMG = goalPictures();
         panel.starEffectPrefab = kStarLandingTemplate;

@@ -9,7 +9,7 @@ using ui::Tone;
 
 namespace {
 
-constexpr Vec2 kSettingsPlace{286, 48};  // from the middle of the screen's lower edge
+constexpr Vec2 kSettingsPlace{286, 44};  // from the middle of the screen's lower edge
 constexpr float kDrawerPitch = 112;
 constexpr float kDrawerSeconds = 0.3f;
 
@@ -25,7 +25,7 @@ Node withAction(Node button, DrawerAction action) {
 void toggleDrawer(AnimationManager& drawer, Object&) { drawer.ShowSettings(drawer.object()); }
 
 Node cornerButton(std::string name, Tone tone, std::string_view picture, DrawerAction action) {
-  return withAction(ui::squareButton(std::move(name), tone, picture, 98), action).anchor(0.5f, 0).at(kSettingsPlace);
+  return withAction(ui::squareButton(std::move(name), tone, picture, 92), action).anchor(0.5f, 0).at(kSettingsPlace);
 }
 
 Node switchButton(std::string name, std::string_view picture, DrawerAction action) {

@@ -1,0 +1,82 @@
+#include "board/level_data.h"
+#include "board/level_status.h"
+#include "content/ui/kit.h"
+#include "engine/build/spawn.h"
+#include "meta/task_system.h"
+#include "play/mainscript.h"
+#include "progress/journey.h"
+#include "progress/menu_animator.h"
+#include "progress/player_store.h"
+#include "progress/score_bar.h"
+#include "progress/task_tip.h"
+
+namespace {
+
+Ref<AnimationManager> menu(std::string name) {
+  return assemble(node(std::move(name), node("Image", node("Video"), node("Star1").inactive(), node("Star2").inactive(),
+                                            text("Scores", "", {})))
+                      .with<AnimationManager>())
+      ->get<AnimationManager>();
+}
+
+}  // namespace
+
+TEST(ScoreBar, MarksStandAtTheThresholdsAndLightUp) {
+  Journey game(7);
+  game.start();
+  const Ref<Object> bar = game.find("TopBar/Slider");
+  EXPECT_NEAR(bar->at("Star1")->localPosition().x / bar->size().x, -0.197f, 0.001f);
+  EXPECT_NEAR(bar->at("Star3")->localPosition().x / bar->size().x, 0.409f, 0.001f);
+
+  mainscript::Score = 20000;
+  game.wait(5);
+  EXPECT_NEAR(bar->get<Slider>()->value(), 0.6f, 0.01f);
+  EXPECT_TRUE(game.shown("Star2/Lit"));
+  EXPECT_FALSE(game.shown("Star3/Lit"));
+
+  ProgressBarScript::Instance->AddValue(0.7f);
+  EXPECT_TRUE(ProgressBarScript::Instance->IsFull());
+  EXPECT_FALSE(ProgressBarScript::Instance->IsFull());
+}
+
+TEST(TaskTip, ShowsTheLevelTaskOnlyWhenThereIsOne) {
+  Journey game(7);
+  game.start();
+  const Ref<GameTaskTip> tip = game.find("GameTaskTip")->get<GameTaskTip>();
+  TaskSystem::Out_LineTaskTarget = 0;
+  tip->ShowPanel(true);
+  game.wait(1);
+  EXPECT_EQ(tip->object().localPosition().x, 700);
+
+  TaskSystem::Out_LineTaskTarget = 10;
+  tip->ShowPanel(true);
+  game.wait(1);
+  EXPECT_NEAR(tip->object().localPosition().x, 0, 0.01f);
+  EXPECT_EQ(game.text("GameTaskTip/Slider"), "7-10");
+  EXPECT_FLOAT_EQ(tip->object().at<Slider>("Slider")->value(), 0.7f);
+  game.wait(2);
+  EXPECT_NEAR(tip->object().localPosition().x, -700, 0.01f);
+}
+
+TEST(SimpleMenus, SellMovesBoostersAndCoinsAndCountTheScore) {
+  Journey game(7);
+  storePlayer(5, 41);
+  game.start();
+  menu("MenuPreGameOver")->Play();
+  EXPECT_EQ(LevelData::LimitAmount(), Journey::kMoves + 12);
+  EXPECT_EQ(GamePlay::Instance->GameStatus(), GameState::WaitAfterClose);
+
+  menu("Shop")->BuyBoost(BoostType::FireBallBoost, 30);
+  EXPECT_EQ(prefs::getInt("FireBallBoost"), 0);
+  menu("Shop")->BuyBoost(BoostType::FireBallBoost, 29);
+  EXPECT_EQ(prefs::getInt("FireBallBoost"), 1);
+  menu("GemsShop")->Buy(assemble(node("Pack4", text("Count", "x 150", {}))));
+  EXPECT_EQ(InitScript::Gems, 150);
+
+  mainscript::Score = 20250;
+  game.wait(5);
+  menu("MenuComplete")->OnFinished();
+  game.wait(1.5f);
+  EXPECT_EQ(game.text("MenuComplete/Image/Scores"), "20250");
+  EXPECT_TRUE(game.shown("MenuComplete/Image/Star2"));
+}

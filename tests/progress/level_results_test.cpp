@@ -1,0 +1,218 @@
+#include "board/game_switches.h"
+#include "board/level_data.h"
+#include "board/level_status.h"
+#include "drive/level_access.h"
+#include "engine/ui/widgets.h"
+#include "progress/journey.h"
+#include "services/auto_rate_panel.h"
+#include "shell/game_root.h"
+#include "shell/ui_manager.h"
+#include "standin/service.h"
+
+namespace {
+
+using Panels = std::vector<std::string>;
+
+constexpr float kBanner = 2.3f;
+
+}  // namespace
+
+TEST(ContinueOffer, CoinsBuyFiveMovesThatNothingCanInterrupt) {
+  Journey game(7);
+  storePlayer(5, 100);
+  game.start();
+  game.runOutOfMoves();
+  game.server().startRecording();
+  game.tap("btn_buyBubble");
+  game.wait(1.2f);
+  EXPECT_EQ(prefs::getInt("Gems"), 0);
+  EXPECT_TRUE(std::ranges::any_of(game.server().takeRequests(), [](const standin::Request& request) {
+    return request.path == "/userupdate" && request.fields.contains("coin") && request.fields.at("coin") == "0";
+  }));
+
+  game.back();
+  game.tap("btn_buyBubble");
+  game.wait(0.9f);
+  EXPECT_EQ(LevelData::LimitAmount(), 0);
+  game.wait(0.3f);
+  EXPECT_EQ(LevelData::LimitAmount(), 5);
+  EXPECT_TRUE(game.waitUntil(shotWouldBeAccepted, 2));
+  EXPECT_EQ(game.panels(), Panels{"MainMenuPanel"});
+  game.runOutOfMoves();
+}
+
+TEST(ContinueOffer, TooFewCoinsOpenTheShopOnce) {
+  Journey game(7);
+  storePlayer(5, 99);
+  game.start();
+  game.runOutOfMoves();
+  game.tap("btn_buyBubble");
+  game.wait(0.5f);
+  game.tap("btn_buyBubble");
+  EXPECT_EQ(game.text("popMessage"), "lack of coins,jumping to the shop...");
+  game.wait(2);
+  EXPECT_EQ(game.panels(), (Panels{"MainMenuPanel", "ContinuePanel", "ShopPanel"}));
+  EXPECT_FALSE(game.find("popMessage"));
+  EXPECT_EQ(prefs::getInt("Gems"), 99);
+}
+
+TEST(ContinueOffer, AVideoGrantsTheMovesAndCallsOffTheShop) {
+  Journey game(7);
+  game.start();
+  game.runOutOfMoves();
+  game.tap("btn_buyBubble");
+  game.tap("btn_watch");
+  game.watchVideo();
+  game.wait(2.5f);
+  EXPECT_EQ(LevelData::LimitAmount(), 5);
+  EXPECT_EQ(game.panels(), Panels{"MainMenuPanel"});
+}
+
+TEST(LostPanel, ABoosterRetryGrantsTheOneChosenLast) {
+  Journey game(16);
+  game.start();
+  game.lose();
+  EXPECT_EQ(prefs::getInt("Lifes"), 4);
+  game.tap("BoosterBtn");
+  game.watchVideo();
+  game.awaitLevel();
+
+  game.back();
+  game.tap("bg/Btn");
+  game.wait(0.5f);
+  EXPECT_EQ(game.top(), "MainMenuPanel");
+  EXPECT_FALSE(shotWouldBeAccepted());
+  for (const char* button : {"Add_Colorball", "Add_Fire", "bg/Btn"}) game.tap(button);
+  EXPECT_EQ(prefs::getInt("FireBallBoost"), 1);
+  EXPECT_EQ(prefs::getInt("ColorBallBoost"), 0);
+  EXPECT_TRUE(game.waitUntil(shotWouldBeAccepted, 6));
+  EXPECT_EQ(LevelData::LimitAmount(), Journey::kMoves);
+}
+
+TEST(LostPanel, BackOffersTheLevelAgainOnTheMapButCloseDoesNot) {
+  Journey game(7);
+  game.start();
+  game.lose();
+  game.back();
+  ASSERT_TRUE(game.awaitTop("GameStarPanel", 5));
+  EXPECT_EQ(game.text("GameStarPanel/Panel/Main/Image"), "Level 7");
+
+  game.wait(0.5f);
+  game.tap("Panel/Main/Btn");
+  game.awaitLevel();
+  game.lose();
+  game.tap("GameFaildPanel/Panel/Main/CloseBtn");
+  EXPECT_FALSE(game.awaitTop("GameStarPanel", 6));
+  EXPECT_EQ(game.scene(), "map");
+}
+
+TEST(WonPanel, ARecordShowsStarsAndBadgeAndALowerReplayKeepsIt) {
+  Journey game(7);
+  game.start();
+  game.win(50000);
+  game.wait(kBanner - 0.1f);
+  EXPECT_FALSE(game.shown("NextBtn"));
+  game.wait(1);
+  EXPECT_FLOAT_EQ(game.find("star_0")->scale().x, 0.8f);
+  EXPECT_FALSE(game.shown("NewGradeIcon"));
+  game.wait(1.2f);
+  EXPECT_FLOAT_EQ(game.find("star_1")->scale().x, 1);
+  EXPECT_FLOAT_EQ(game.find("star_2")->scale().x, 0.8f);
+  EXPECT_TRUE(game.shown("NewGradeIcon"));
+  const int best = prefs::getInt("Score7");
+  EXPECT_EQ(game.text("Text_score"), std::to_string(best));
+
+  game.tap("Main/RePlayBtn");
+  game.awaitLevel();
+  game.win(10000);
+  game.wait(kBanner + 2.5f);
+  EXPECT_FALSE(game.shown("NewGradeIcon"));
+  EXPECT_EQ(game.find("star_2")->scale().x, 0);
+  EXPECT_EQ(prefs::getInt("Score7"), best);
+}
+
+TEST(WonPanel, BackJustBeforeItShowsCostsNoLifeAndLeadsToTheNextLevel) {
+  Journey game(7);
+  game.start();
+  game.win(10000);
+  game.wait(kBanner - 0.15f);
+  game.back();
+  ASSERT_TRUE(game.awaitTop("GameStarPanel", 5));
+  EXPECT_EQ(game.text("GameStarPanel/Panel/Main/Image"), "Level 8");
+  EXPECT_EQ(prefs::getInt("Lifes"), 5);
+}
+
+TEST(WonPanel, NextWaitsForTheRatingPromptAndAdvancesOnce) {
+  Journey game(7);
+  prefs::erase("GamePingjia");
+  game.start();
+  AutoRatePanel::GamePlayNumber(5);
+  game.win(10000);
+  game.wait(kBanner + 0.5f);
+  game.tap("NextBtn");
+  ASSERT_EQ(game.top(), "AutoRatePanel");
+  EXPECT_EQ(prefs::getInt("OpenLevel"), 7);
+
+  UIManager::Instance().PopPanel(true);
+  game.find("NextBtn")->get<Button>()->clicked.emit();
+  game.awaitLevel();
+  EXPECT_EQ(prefs::getInt("OpenLevel"), 8);
+  EXPECT_EQ(game.panels(), Panels{"MainMenuPanel"});
+}
+
+TEST(QuitQuestion, NoResumesWithoutAShotAndYesCostsALife) {
+  Journey game(7);
+  game.start();
+  game.back();
+  game.wait(0.5f);
+  EXPECT_FALSE(shotWouldBeAccepted());
+  game.tap("Btn_No");
+  game.wait(0.5f);
+  EXPECT_TRUE(shotWouldBeAccepted());
+  EXPECT_EQ(LevelData::LimitAmount(), Journey::kMoves);
+
+  game.back();
+  game.wait(0.5f);
+  game.tap("Btn_Yes");
+  LevelData::LimitAmount(0);
+  GamePlay::Instance->GameStatus(GameState::GameOver);
+  EXPECT_EQ(game.panels(), (Panels{"MainMenuPanel", "GameFaildPanel"}));
+  EXPECT_EQ(prefs::getInt("Lifes"), 4);
+}
+
+TEST(QuitQuestion, TheEndOfTheLevelWithdrawsItForGood) {
+  Journey game(7);
+  game.start();
+  game.back();
+  GamePlay::Instance->GameStatus(GameState::Win);
+  game.back();
+  game.wait(0.5f);
+  game.tap("UIManage/Settings");
+  game.wait(0.5f);
+  EXPECT_EQ(game.panels(), Panels{"MainMenuPanel"});
+  EXPECT_FALSE(GameRoot::IsOpenSettingpanel);
+  EXPECT_FALSE(MGameSwitch::GetGameLogicActiveStatue());
+}
+
+TEST(LevelSettings, TheDrawerHoldsTheLevelAndSwitchesSound) {
+  Journey game(7);
+  game.start();
+  game.tap("UIManage/Settings");
+  game.wait(0.5f);
+  EXPECT_FALSE(shotWouldBeAccepted());
+  game.tap("MenuSettings/SoundOff");
+  EXPECT_EQ(prefs::getInt("Sound", 1), 0);
+  EXPECT_TRUE(game.shown("MenuSettings/SoundOff/Off"));
+  game.tap("MenuSettings/Dim");
+  game.wait(0.5f);
+  EXPECT_TRUE(shotWouldBeAccepted());
+  EXPECT_EQ(LevelData::LimitAmount(), Journey::kMoves);
+
+  game.tap("UIManage/Settings");
+  game.wait(0.5f);
+  game.tap("MenuSettings/Quit");
+  game.wait(0.5f);
+  EXPECT_EQ(game.top(), "GameQuitPanel");
+  EXPECT_FALSE(GameRoot::IsOpenSettingpanel);
+  EXPECT_FALSE(shotWouldBeAccepted());
+}
