@@ -15,9 +15,9 @@
 
 namespace {
 
-constexpr Vec2 kNowhere{-100, -100};
-constexpr Vec2 kAboveWheel{0, 10};
-constexpr Vec2 kParkedMark{5.72f, 1};
+constexpr Vec2 defaultpos{-100, -100};
+constexpr Vec2 mRound_TopPos{0, 10};
+constexpr Vec2 EffecetBallDefaultPos{5.72f, 1};
 
 // The free cell nearest to the hit: beside the bubble that was hit, or else in the top row.
 Ref<Object> landingCellFor(const CastHit& hit, bool soapIsFree) {
@@ -47,7 +47,7 @@ bool missesWheel(Ref<Object> cell) {
 bool rainbowIsArmed() { return BoostMaskContral::GetBoostMaskContral()->GetBoostType() == BoostType::ColorBallBoost; }
 
 void parkMarks(const Object& marks) {
-  for (const Ref<Object>& mark : marks.children()) mark->localPosition(kParkedMark);
+  for (const Ref<Object>& mark : marks.children()) mark->localPosition(EffecetBallDefaultPos);
 }
 
 void SetEffectballSprienter(const Object& mark, bool Show) {
@@ -61,7 +61,7 @@ void DrawLine::SettingTargetPoint(const CastHit& hit, bool IsTopBorder, bool isS
   if (!cell) return;
 
   const bool miss = missesWheel(cell);
-  if (isShowPrefabPoint) SetPrefabPointPos(miss ? kAboveWheel : cell->position());
+  if (isShowPrefabPoint) SetPrefabPointPos(miss ? mRound_TopPos : cell->position());
 
   // The outcome of a double bounce is left to the player's skill.
   const bool revealed = RayRefractionNumber <= 1;
@@ -88,7 +88,7 @@ void DrawLine::SettingNextballPosition(Vec2 point, bool IsTopBorder) {
   }
 }
 
-void DrawLine::ResetNextBall() { SettingNextballPosition(kNowhere, false); }
+void DrawLine::ResetNextBall() { SettingNextballPosition(defaultpos, false); }
 
 Ref<Object> DrawLine::GetPrefabPoint() {
   if (!mPrefabPoint) mPrefabPoint = findObject("-Meshes/PrefabPoint");

@@ -6,7 +6,7 @@
 
 namespace {
 
-constexpr Color kNoColor{0, 0, 0, 0};
+constexpr Color NoColor{0, 0, 0, 0};
 constexpr float kRecoverSeconds = 0.1f;
 
 Color tintOf(ShotBallBGAnimation::BallBGColor color) {
@@ -46,4 +46,4 @@ void ShotBallBGAnimation::ShowBallBGAnimation(BallBGColor color) {
 
 void ShotBallBGAnimation::ShowBallBGAnimation() { tween::color(ShotBallBGAni(), RecoverColor, kRecoverSeconds); }
 
-void ShotBallBGAnimation::CloseBallBGAnimation() { RecoverColor = std::exchange(ShotBallBGAni()->color, kNoColor); }
+void ShotBallBGAnimation::CloseBallBGAnimation() { RecoverColor = std::exchange(ShotBallBGAni()->color, NoColor); }

@@ -9,7 +9,11 @@ namespace {
 
 using DictionaryExtension::TryGet;
 
-constexpr std::array kGlowByGrade{kWhite.withAlpha(0.5f), kWhite.withAlpha(0.8f), kWhite};
+constexpr Color Color_defalut = kTransparent;
+constexpr Color Color_grade1 = kWhite.withAlpha(0.5f);
+constexpr Color Color_grade2 = kWhite.withAlpha(0.8f);
+constexpr Color Color_grade3 = kWhite;
+constexpr std::array kGlowByGrade{Color_grade1, Color_grade2, Color_grade3};
 
 }  // namespace
 
@@ -50,7 +54,7 @@ void EffectManger::SetBallEffect(Ref<Object> bubble) {
 void EffectManger::RecoverBallEffect(Ref<Object> bubble) {
   if (const Ref<Sprite> glow = TryGet(Dic_ball_balllight, bubble)) {
     glow->object().parent(GetMBallHtiEffect(), Keep::Local);
-    glow->color = kTransparent;
+    glow->color = Color_defalut;
   }
   Dic_ball_balllight.erase(bubble);
 }
