@@ -39,8 +39,9 @@ void shrinkBurst(Particles& emitter) {
   }
 }
 
-void show(Object& part, const Picture& picture, float scale) {
-  part.get<Sprite>()->picture = picture;
+void show(Object& part, const Sprite& model, float scale, int order) {
+  part.get<Sprite>()->picture = model.picture;
+  part.get<Sprite>()->sortingOrder = order;
   part.scale(scale);
   part.localPosition({0, 0});
 }
@@ -73,17 +74,17 @@ void Ball_Collect::SettingOutLine() {
   MCenter = spawn("GameAnimaionPrefab/Center", object());
   MCenter->localPosition({0, 0});
   MCenter->scale(kPictureScale);
-  show(*MCenter->at("paopao"), body().picture, kShellScale);
+  show(*MCenter->at("paopao"), body(), kShellScale, sorting::kFieldBubbleOrder);
 
   const Ref<Object> heldCake = spawnCopy(face().object(), MCenter);
   heldCake->name("newchi");
-  show(*heldCake, face().picture, kCakeScale);
+  show(*heldCake, face(), kCakeScale, sorting::kFieldBubbleOrder + 1);
   heldCake->get<ClipPlayer>()->play("Ball_chi_ani");
 
   const Ref<Object> freeCake = MCenter->at("main");
   freeCake->active(false);
   freeCake->rotation(0);
-  show(*freeCake, face().picture, kCakeScale);
+  show(*freeCake, face(), kCakeScale, kFreedOrder);
 
   for (const Ref<Particles>& emitter : MCenter->at("Anim_Collect")->getAllInTree<Particles>()) shrinkBurst(*emitter);
   body().color = face().color = kTransparent;

@@ -11,7 +11,7 @@
 namespace {
 
 constexpr Vec2 kLauncher{0, -3};
-constexpr int kDotOrder = sorting::kFieldBubbleOrder - 3;  // behind the launcher and the field
+constexpr int kDotOrder = -2;  // behind the launcher and the field
 constexpr int kOverFieldOrder = sorting::kFieldBubbleOrder + 4;
 constexpr int kAreaMarks = 19;
 constexpr Color kBeam = rgb(0xffd75e);

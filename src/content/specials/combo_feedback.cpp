@@ -4,7 +4,7 @@
 
 namespace {
 
-constexpr float kPraiseHeight = 0.9f;
+constexpr float kPraiseHeight = -1.2f;  // below the field, clear of the combo number
 constexpr float kPraiseSeconds = 1.45f;
 
 TextStyle numberFont(std::uint32_t outline) { return {.size = 44, .outlineColor = rgb(outline), .outline = 5, .shadow = 2}; }
@@ -53,7 +53,7 @@ Node comboDisplay() {
 
 // The badge drops below the landing place, which the scores of the popped bubbles crowd.
 Node comboText() {
-  constexpr float kDrop = -95;
+  constexpr float kDrop = -80;
   Clip stamp("stamp", 1);
   for (const char* part : {"Burst", "text", "Word"}) {
     stamp.scale(part, {{0, 0}, {0.25f, 1, Ease::OutBack}, {0.8f, 1}, {0.98f, 0, Ease::InBack}});

@@ -62,7 +62,7 @@ Node bombBlast() {
       debris("smoke", {.picture = "fx/puff", .burst = 10, .lifetime = {0.55f, 0.9f}, .size = {0.6f, 0.95f},
           .startScale = 0.4f, .endScale = 1.1f, .speed = {3, 5}, .gravity = {0, 1.5f}, .drag = 4.5f,
           .rotation = {0, 360}, .colors = {rgb(0x8a86a8), rgb(0xc9c4dd), rgb(0xffd9a0)}, .fadeOut = 0.6f}),
-      waiting("glow", "fx/glow", kEmber).additive(),
+      waiting("glow", "fx/glow", rgb(0xff8a1f)),
       waiting("ring", "fx/ring", kFlash),
       waiting("blast", "specials/blast"),
       debris("embers", {.picture = "fx/spark", .burst = 18, .lifetime = {0.4f, 0.75f}, .size = {0.25f, 0.5f},
