@@ -46,7 +46,7 @@ class QuestionDialog final : public Component {
   }
 
   void onFrame() override {
-    if (input::keyReleased(kBackKey)) close(false);
+    if (input::claimedKeyReleased(kBackKey)) close(false);
   }
 
   void close(bool accepted) {

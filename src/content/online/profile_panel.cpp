@@ -8,8 +8,8 @@
 
 namespace {
 
-constexpr Vec2 kPickerSize{548, 250};
-constexpr float kHeadSide = 112;
+constexpr Vec2 kPickerSize{548, 220};
+constexpr float kHeadSide = 84;
 constexpr Vec2 kItemSize{kHeadSide * kAvatarFrameShare};
 constexpr Vec2 kActionSize{260, 112};
 constexpr float kActionX = 140;
@@ -36,12 +36,12 @@ Node avatarItem(int number) {
   const std::string picture = social ? "avatars/me_icon_orange_normal" : fmt::format("avatars/avatar_{}", number);
   Node item = sheet(fmt::format("Item{}", number))
                   .size(kItemSize)
-                  .add(ui::breathing(image("AvatarBG0", "avatars/highlight", kItemSize * 1.36f)).inactive(),
+                  .add(ui::breathing(image("AvatarBG0", "avatars/highlight", kItemSize * 1.3f)).inactive(),
                       avatarFrame("AvatarBG", kHeadSide),
                       avatarPicture("Avatar", kHeadSide, picture)
                           .add(avatarFrame("Rim", kHeadSide, "avatars/rim"),
-                              ui::icon("AvatarUnlockImage", "ui/lock", 72).inactive(),
-                              ui::icon("Image", "ui/check", 64).at(52, -52)));
+                              ui::icon("AvatarUnlockImage", "ui/lock", 56).inactive(),
+                              ui::icon("Image", "ui/check", 48).at(36, -40)));
   if (social) item.with<UpdateFacebookAvatar>();
   return item.with<FScrollItem>();
 }
@@ -57,8 +57,8 @@ Node avatarPicker() {
       .with<FScrollPage>([](FScrollPage& page) {
         page.Content = page.object().at("Conent");
         page.ScrollSize = kItemSize;
-        page.Margin = {42, 0};
-        page.PicthScale = 0.25f;
+        page.Margin = {24, 0};
+        page.PicthScale = 0.34f;
       });
 }
 
@@ -70,15 +70,15 @@ Node profileFrame(std::string name, Vec2 size) {
   const float top = size.y / 2;
   return ui::frame(std::move(name), size, ui::ribbon("Title", "Profile"),
       heading("NameLabel", "Your name").at(0, top - 122), nameField().at(0, top - 198),
-      ui::buttonWithIcon("Login", ui::Tone::Blue, "ui/social", "Log in", kActionSize).at(-kActionX, 128 - top),
+      ui::buttonWithIcon("Login", ui::Tone::Blue, "ui/social", "Connect", kActionSize).at(-kActionX, 128 - top),
       ui::button("Save", ui::Tone::Go, "Save", kActionSize).at(kActionX, 128 - top), ui::closeButton("Close"));
 }
 
 }  // namespace
 
 Node profilePanel() {
-  Node body = profileFrame("Image", {640, 800})
-                  .add(heading("AvatarLabel", "Your picture").at(0, 104),
+  Node body = profileFrame("Image", {640, 770})
+                  .add(heading("AvatarLabel", "Your picture").at(0, 89),
                       ui::inset("Panel", kPickerSize).at(0, -54).add(avatarPicker()));
   return ui::modal("Menu_Profile", std::move(body)).with<mMenu_Profile>([](mMenu_Profile& panel) {
     panel.Frames_Sprite = {loadPicture("avatars/frame"), loadPicture("avatars/frame_chosen")};

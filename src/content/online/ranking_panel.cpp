@@ -9,8 +9,8 @@
 namespace {
 
 constexpr Vec2 kFrameSize{660, 1060};
-constexpr Vec2 kListSize{568, 700};
-constexpr float kListY = -122;
+constexpr Vec2 kListSize{568, 680};
+constexpr float kListY = -114;
 constexpr Vec2 kRowSize{552, 104};
 constexpr float kHeadSide = 64;
 
@@ -78,6 +78,8 @@ Clip opening() {
 
 Node rankingPanel() {
   Node panel = ui::modal("RankingPanel", node("Image", board(), ownRow()), list());
+  // The panel below keeps its own backdrop.
+  panel.child("BG_mask").tint(kBlack.withAlpha(0.45f));
   return animated(std::move(panel), {opening()}, Playback::OnRequest).with<mRankingPanel>([](mRankingPanel& ranking) {
     ranking.mItem = ranking.object().at("Scroll View/Viewport/Content/Item");
     ranking.mItem_Disctance = 8;

@@ -7,11 +7,11 @@
 namespace {
 
 constexpr Vec2 kTraySize{660, 240};
-constexpr Vec2 kViewSize{520, 186};
-constexpr Vec2 kViewPlace{-46, 7};
+constexpr Vec2 kViewSize{516, 186};
+constexpr Vec2 kViewPlace{-50, 7};
 constexpr Vec2 kCardSize{124, 176};
 constexpr float kHeadSide = 72;
-constexpr float kButtonsX = 260;
+constexpr float kButtonsX = 262;
 constexpr float kButtonSide = 88;
 
 Node card() {
@@ -49,7 +49,8 @@ Node smallRankingPiece() {
   return image("Ranking", "ranking/tray", kTraySize)
       .at(0, smallRanking::kHiddenY)
       .add(scrollingList("Scroll View", kViewSize, cards(), true).at(kViewPlace), emptyNote(),
-          ui::squareButton("btn_more", ui::Tone::Honey, "ui/trophy", kButtonSide).at(kButtonsX, 50),
+          image("Side", "ui/rounded", {112, 194}).tint(rgb(0xf7b02e)).at(kButtonsX, 7),
+          ui::squareButton("btn_more", ui::Tone::Cream, "ui/trophy", kButtonSide).at(kButtonsX, 50),
           ui::squareButton("btn_fb", ui::Tone::Blue, "ui/social", kButtonSide).at(kButtonsX, -40))
       .with<Group>([](Group& group) {
         group.opacity = 0;

@@ -27,6 +27,7 @@ Vec2 screenSize{720, 1280};
 std::deque<PointerChange> queuedChanges;
 Keys queuedKeys;
 Keys keys;
+Keys claimedKeys;
 input::PointerState pointer;
 std::vector<Ref<const Object>> covers;
 bool touchIsClaimed = false;
@@ -44,7 +45,7 @@ void screen::size(Vec2 pixels) { screenSize = pixels; }
 void steps::readInput() {
   keys = std::exchange(queuedKeys, {});
   std::erase_if(covers, [](const auto& cover) { return !cover; });
-  if (claimed()) keys = {};
+  claimedKeys = claimed() ? std::exchange(keys, {}) : Keys{};
 
   const Vec2 before = pointer.position;
   pointer.pressed = pointer.released = false;
@@ -85,6 +86,7 @@ bool keyReleased(char key) { return keys.released.find(key) != std::string::npos
 const std::string& typedText() { return keys.typed; }
 
 void claimFor(const Object& cover) { covers.emplace_back(cover); }
+bool claimedKeyReleased(char key) { return claimedKeys.released.find(key) != std::string::npos; }
 
 namespace queue {
 

@@ -51,6 +51,8 @@ bool typing();
 // While an object lays claim to the pointer and the keys, polling code and colliders see nothing: only the interface
 // does. For what covers the game as another app would. The claim ends with the object or its deactivation.
 void claimFor(const Object& cover);
+// How the cover itself hears the keys.
+bool claimedKeyReleased(char key);
 
 }  // namespace input
 }  // namespace engine
