@@ -43,10 +43,13 @@ Node coins() {
   return counterButton("CoinArea", counterPill().add(counterText("Text")), ui::icon("coin", "ui/coin", 92));
 }
 
+// Sets the counters off from the map that scrolls below them.
+Node topShade() { return image("Shade", "map/top_shade").anchors({0, 1}, {1, 1}); }
+
 Node hud() {
-  return node("panel", lives().anchor(0, 1).at(158, -60), coins().anchor(0, 1).at(452, -60), node("SettingArea"),
-      dailyEntry().anchor(0, 1).at(kEntryInset, kFirstEntryY), taskEntry().anchor(0, 1).at(kEntryInset, kSecondEntryY),
-      wheelEntry().anchor(1, 1).at(-kEntryInset, kFirstEntryY),
+  return node("panel", topShade(), lives().anchor(0, 1).at(158, -60), coins().anchor(0, 1).at(452, -60),
+      node("SettingArea"), dailyEntry().anchor(0, 1).at(kEntryInset, kFirstEntryY),
+      taskEntry().anchor(0, 1).at(kEntryInset, kSecondEntryY), wheelEntry().anchor(1, 1).at(-kEntryInset, kFirstEntryY),
       giftEntry().anchor(1, 1).at(-kEntryInset, kSecondEntryY))
       .stretch();
 }

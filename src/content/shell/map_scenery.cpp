@@ -91,7 +91,7 @@ std::vector<Prop> propsOfTile(int tile) {
 }
 
 Node props() {
-  std::vector<Prop> all{{"bakery", {-160, 196}}, {"tree", {296, 150}}, {"poplar", {-316, 330}},
+  std::vector<Prop> all{{"bakery", {-110, 204}}, {"tree", {296, 150}}, {"poplar", {-316, 330}},
       {"sunflowers", {190, 110}}, {"bush", {-270, 84}}, {"fence", {-60, 70}}, {"fence", {60, 70}},
       {"grand_cake", {0, kSkyBottom + 170}}, {"lantern", {-200, kSkyBottom + 110}},
       {"lantern", {200, kSkyBottom + 110}}};

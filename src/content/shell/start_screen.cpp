@@ -68,11 +68,13 @@ Node consentPanel() {
   notice.typeface = Typeface::ExtraBold;
   notice.lineSpacing = 1.5f;
   constexpr Vec2 kLinkSize{276, 88};
-  return ui::modal("PolicyPanel",
-      ui::frame("Panel", {660, 740}, ui::ribbon("Title", "Welcome!"), ui::icon("Bear", "bear/portrait", 150).at(0, 220),
-          ui::inset("Image", {560, 220}).at(0, 30).add(text("Text", "", notice).stretch(14)),
-          ui::button("Btn1", ui::Tone::Blue, "Terms", kLinkSize).at(-142, -138),
-          ui::button("Btn2", ui::Tone::Blue, "Privacy", kLinkSize).at(142, -138),
-          ui::button("BtnAccept", ui::Tone::Go, "Accept", {360, 112}).at(0, -250)))
+  return ui::fullScreen("PolicyPanel")
+      .add(ui::backdrop().tint(kBlack.withAlpha(0.55f)),
+          ui::frame("Panel", {660, 740}, ui::ribbon("Title", "Welcome!"),
+              ui::icon("Bear", "bear/portrait", 150).at(0, 220),
+              ui::inset("Image", {560, 220}).at(0, 30).add(text("Text", "", notice).stretch(14)),
+              ui::button("Btn1", ui::Tone::Blue, "Terms", kLinkSize).at(-142, -138),
+              ui::button("Btn2", ui::Tone::Blue, "Privacy", kLinkSize).at(142, -138),
+              ui::button("BtnAccept", ui::Tone::Go, "Accept", {360, 112}).at(0, -250)))
       .with<PolicyPanel>();
 }

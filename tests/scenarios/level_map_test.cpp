@@ -1,0 +1,153 @@
+#include "board/level_status.h"
+#include "engine/render/camera.h"
+#include "engine/render/drawable.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/image.h"
+#include "kits/social/simulated_social.h"
+#include "shell/levels_map.h"
+#include "shell/map_camera.h"
+#include "shell/map_player.h"
+
+using testing::ElementsAre;
+
+namespace {
+
+void dragOn(Driver& game, std::string_view path, float pixels) {
+  const Vec2 start = screenPointOf(*game.find(path));
+  game.pressScreen(start);
+  game.moveScreen(start + Vec2{pixels, 0});
+  game.release();
+  game.wait(0.5f);
+}
+
+void waitForPanel(Driver& game, const std::string& type) {
+  ASSERT_TRUE(game.waitUntil([&] { return game.panels().back() == type; }, 60)) << type;
+}
+
+void giveUp(Driver& game) {
+  game.wait(8);
+  game.key(kBackKey);
+  game.wait(0.5f);
+  game.tap("GameQuitPanel/Panel/Btn_Yes");
+  waitForPanel(game, "GameFaildPanel");
+  game.wait(1);
+}
+
+}  // namespace
+
+TEST(LevelMap, ShowsProgressAndTellsATapFromADrag) {
+  Driver game(offline());
+  reachMap(game, 4);
+  EXPECT_EQ(game.find("Level05")->get<Sprite>()->picture->name(), "level_current");
+  EXPECT_TRUE(game.shown("Level04/SolidStars1"));
+  EXPECT_TRUE(game.shown("Level06/Lock"));
+  EXPECT_EQ(game.find("Level06/LevelTip/Icon")->get<Sprite>()->picture->name(), "booster_rainbow");
+  EXPECT_FALSE(game.find("Level07/LevelTip"));
+  EXPECT_TRUE(game.find("Level110"));
+
+  game.tap("Level07");
+  dragOn(game, "Level05", 7);
+  EXPECT_THAT(game.panels(), ElementsAre("MainMenuPanel"));
+  dragOn(game, "Level05", 5);
+  EXPECT_EQ(game.text("GameStarPanel/Panel/Main/Image"), "Level 5");
+}
+
+TEST(LevelMap, AFlickGlidesAndStopsAtTheEdge) {
+  Driver game(offline());
+  reachMap(game, 4);
+  const Ref<Camera> camera = Camera::main();
+  game.dragScreen({400, 900}, {400, 600}, 5);
+  const float released = camera->view().min.y;
+  game.wait(2);
+  EXPECT_GT(camera->view().min.y, released + 1);
+
+  for (int flick = 0; flick < 3; ++flick) game.dragScreen({400, 300}, {600, 1000}, 5);
+  game.wait(2);
+  const Rect bounds = camera->object().get<MapCamera>()->Bounds;
+  EXPECT_NEAR(camera->view().min.y, bounds.min.y, 1e-3);
+  EXPECT_NEAR(camera->view().min.x, bounds.min.x, 1e-3);
+}
+
+TEST(LevelMap, AWinComesBackToTheNextLevelWithTheCameraWhereItWas) {
+  Driver game(offline());
+  reachMap(game, 6);
+  game.dragScreen({400, 700}, {400, 650}, 20);
+  game.wait(2);
+  const Vec2 cameraLeftAt = Camera::main()->object().position();
+  enterLevelFromMap(game, 7);
+  game.wait(8);
+  GamePlay::Instance->GameStatus(GameState::Win);
+  waitForPanel(game, "GameCountPanel");
+  game.wait(3);
+  game.key(kBackKey);
+
+  waitForPanel(game, "loadingPanel");
+  game.wait(1.9f);
+  EXPECT_EQ(game.scene(), "game");
+  game.wait(0.2f);
+  EXPECT_EQ(game.scene(), "map");
+  game.wait(0.8f);
+  EXPECT_THAT(game.panels(), ElementsAre("MainMenuPanel", "loadingPanel"));
+  game.wait(0.2f);
+  EXPECT_THAT(game.panels(), ElementsAre("MainMenuPanel"));
+  game.wait(0.5f);
+  EXPECT_EQ(game.text("GameStarPanel/Panel/Main/Image"), "Level 8");
+  EXPECT_EQ(Camera::main()->object().position(), cameraLeftAt);
+}
+
+TEST(LevelMap, KeysCannotDerailThreeRoundTrips) {
+  Driver game(offline());
+  reachMap(game, 11);
+  for (int trip = 0; trip < 3; ++trip) {
+    enterLevelFromMap(game, 12);
+    giveUp(game);
+    game.key(kBackKey);
+    while (game.scene() == "game") {
+      game.key(kBackKey);
+      game.key('r');
+    }
+    game.wait(2);
+    ASSERT_THAT(game.panels(), ElementsAre("MainMenuPanel", "GameStarPanel"));
+    game.key(kBackKey);
+    game.wait(0.5f);
+  }
+  EXPECT_EQ(objectsNamed("UIManage"), 1);
+  EXPECT_EQ(objectsNamed("MainMenuPanel(Clone)"), 1);
+}
+
+TEST(LevelMap, ALoginFromAPanelLeavesOnlyTheMainMenu) {
+  Driver game;
+  kits::simulatedSocial().loginAnswer = kits::SimulatedSocial::Answer::Accept;
+  reachMap(game, 0);
+  game.tap("Level01");
+  game.wait(2);
+  const Ref<Object> preLevel = game.find("GameStarPanel");
+  game.tap("btn_fb");
+  waitForPanel(game, "loadingPanel");
+  waitForPanel(game, "MainMenuPanel");
+  EXPECT_THAT(game.panels(), ElementsAre("MainMenuPanel"));
+  EXPECT_FALSE(preLevel);
+  EXPECT_FALSE(MapCamera::isBanMove());
+}
+
+TEST(LevelMap, TheMarkerOpensTheAvatarPicker) {
+  Driver game(offline());
+  reachMap(game, 4);
+  const auto head = [&] { return game.find("Character/BG/Canvas1/Image")->get<Image>()->picture; };
+  const Picture before = head();
+  game.tap("Character/BG/Canvas1/Image");
+  game.wait(1);
+  EXPECT_EQ(game.find("Conent")->childCount(), 5);
+
+  game.tap("Item2");
+  game.wait(0.5f);
+  game.tap("Item3");
+  game.wait(0.2f);
+  EXPECT_LT(game.find("Item3")->anchoredPosition().x, 0) << "it overshoots";
+  game.wait(0.2f);
+  EXPECT_NEAR(game.find("Item3")->anchoredPosition().x, 0, 0.01f);
+  game.tap("Save");
+  game.wait(1);
+  EXPECT_EQ(prefs::getString("PlayerLocalAvatar"), "Item3");
+  EXPECT_NE(head(), before);
+}

@@ -1,0 +1,129 @@
+#include "board/game_constants.h"
+#include "board/level_data.h"
+#include "engine/animation/clip_player.h"
+#include "engine/audio/sound.h"
+#include "engine/build/pieces.h"
+#include "engine/build/spawn.h"
+#include "engine/ui/widgets.h"
+#include "play/mainscript.h"
+#include "shell/character_animation.h"
+#include "shell/debug_aids.h"
+#include "shell/development_start.h"
+#include "shell/function_manager.h"
+#include "shell/map_player.h"
+
+namespace {
+
+mFunctionManager& hub() { return mFunctionManager::Instance(); }
+
+void playLevel(Driver& game, int level) {
+  reachMap(game, level - 1);
+  enterLevelFromMap(game, level);
+  game.wait(8);
+}
+
+void restartLevel(Driver& game) {
+  scenes::load("game");
+  game.wait(10);
+}
+
+}  // namespace
+
+TEST(Hub, ServerTimesKeepTheOffsetOf1970) {
+  wallClock::setTimeZone("CET-1CEST,M3.5.0,M10.5.0/3");
+  EXPECT_EQ(mFunctionManager::GetUnixDateTime(0).text(), "1970-01-01T01:00:00");
+  EXPECT_EQ(mFunctionManager::GetUnixDateTime(1'782'907'200).text(), "2026-07-01T13:00:00");
+}
+
+TEST(Hub, FewMovesAlarmTheLabelAndTheBear) {
+  Driver game(offline());
+  playLevel(game, 12);
+  const Ref<Text> moves = game.find("CanvasMoves/Moves")->get<Text>();
+  LevelData::LimitAmount(6);
+  game.tick();
+  EXPECT_EQ(moves->color, kWhite);
+  LevelData::LimitAmount(5);
+  game.wait(3);
+  EXPECT_EQ(moves->text, "5");
+  EXPECT_EQ(moves->color, rgb(0xff0000));
+  EXPECT_EQ(SpineAnimationManager::Instance().GetPeopleSpine()->current(), "Sad");
+  const int alarms = findSound("Sounds/Sound/alert_show") ? 1 : 0;
+  EXPECT_EQ(std::ranges::count(audio::history(), "alert_show", &audio::Played::name), alarms);
+}
+
+TEST(Hub, TheScoreRollsUpToTheExactValue) {
+  Driver game(offline());
+  playLevel(game, 12);
+  mainscript::Score = 1230;
+  game.tick();
+  EXPECT_THAT(hub().GetMscore(), testing::AllOf(testing::Ge(50), testing::Lt(200)));
+  game.wait(0.5f);
+  EXPECT_EQ(hub().GetMscore(), 1230);
+}
+
+TEST(Hub, ANewLevelInheritsNeitherLabelsNorBoosterNorAFlyingStar) {
+  Driver game(offline());
+  prefs::setInt("FireBallBoost", 1);
+  playLevel(game, 16);
+  game.tap("FireBallBoost");
+  game.wait(1);
+  ASSERT_EQ(hub().GetmGameEffecting(), mFunctionManager::GameEffectType::FireBall);
+  int landed = 0;
+  hub().PeopleContral_playStartFly(game.find("Canvas"), [&] { ++landed; });
+  game.wait(2.1f);
+  EXPECT_EQ(landed, 1);
+  hub().PeopleContral_playStartFly(game.find("Canvas"), [&] { ++landed; });
+  game.wait(1.1f);
+
+  restartLevel(game);
+  EXPECT_EQ(landed, 1);
+  EXPECT_EQ(hub().GetmGameEffecting(), mFunctionManager::GameEffectType::None);
+  EXPECT_EQ(game.text("LevelPlate/Level"), "16");
+  EXPECT_TRUE(game.shown("UIManage/Settings"));
+}
+
+TEST(Hub, ServesAMapCanvasWithItsOwnSettingsAndShop) {
+  Driver game(offline());
+  reachMap(game, 1);
+  const auto marks = [](std::string name) { return node(std::move(name), node("OFF"), node("On")); };
+  const Node row = node("Row", text("Number", "", {}), text("Price", "", {}));
+  const Ref<Object> settings =
+      assemble(animated(node("Settings", node("Area", node("panel", marks("BGMusic"), marks("BGVolue")))), {},
+                   Playback::OnRequest),
+          game.find("CanvasMap"));
+  assemble(node("Lifes", node("Image", node("AddLife"))), game.find("CanvasMap"));
+  assemble(node("CanvasGlobal",
+      node("ShopPanel", node("Close"), node("More"),
+          node("Scroll View", node("Viewport", node("Content", row, row, row))).with<ScrollView>([](ScrollView& list) {
+            list.enabled(false);
+          }))));
+
+  hub().ActiveThisManager();
+  EXPECT_TRUE(game.shown("BGVolue/OFF"));
+  EXPECT_NE(game.text("Row/Price"), "");
+  hub().Setting_BGVolue();
+  EXPECT_EQ(prefs::getInt("Sound"), 1);
+  EXPECT_TRUE(game.shown("BGVolue/On"));
+
+  hub().Settingbtn_ClickAni();
+  hub().Settingbtn_ClickAni();
+  EXPECT_EQ(settings->get<ClipPlayer>()->parameter("Enter"), 1);
+  hub().JudgeSettingStatue();
+  EXPECT_EQ(settings->get<ClipPlayer>()->parameter("Exit"), 1);
+}
+
+TEST(DeveloperAids, ActOnlyInADebugBuild) {
+  Driver game(offline());
+  reachMap(game, 1);
+  const Node aids = node("Canvas2").with<Development_shoedebug>().with<ShowFPS>();
+  const Ref<Object> release = assemble(aids);
+  game.wait(3);
+  EXPECT_FALSE(release->get<ShowFPS>());
+  EXPECT_EQ(MGameDataInfo::GetStarForLevel(100), 0);
+
+  GameConfiguration::Version_Debug = true;
+  assemble(aids);
+  game.wait(3);
+  EXPECT_THAT(game.text("FrameRate"), testing::StartsWith("FPS: "));
+  EXPECT_EQ(MGameDataInfo::GetStarForLevel(100), 3);
+}
