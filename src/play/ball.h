@@ -105,6 +105,7 @@ class ball final : public Component {
   void CanceltouchedSide();
   bool fireHasLeftField() const;
   void AutoFlyTargetBallPos();
+  void consumeSoapAhead(float distance);
   void finishSnap();
   void DelayUpdateRidus();
   void CountPosition();

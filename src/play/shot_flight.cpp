@@ -99,7 +99,18 @@ void ball::AutoFlyTargetBallPos() {
   if (cell.x < kParkedLeftOf) return DelayUpdateRidus();
 
   IsStartMove = true;
+  consumeSoapAhead(glm::distance(object().position(), cell));
   snap_ = tween::move(object(), cell, kSnapTime).then([this] { finishSnap(); });
+}
+
+// The snap would otherwise jump over soap that the aim passes through.
+void ball::consumeSoapAhead(float distance) {
+  const Vec2 from = object().position();
+  const Vec2 to = from + unit(body()->velocity) * distance;
+  for (const CastHit& hit : physics::castLine(from, to, layerMask(layer::kBall))) {
+    if (!contains(hit.object->tag(), "soap")) return;
+    consumeSoap(*hit.object);
+  }
 }
 
 void ball::finishSnap() {

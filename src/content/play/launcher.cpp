@@ -16,7 +16,7 @@ Node glowAndSaucer() {
   const Clip breathe = Clip("glow", 1.6f).looping().scale("ShotBallBGAni", {{0, 2}, {0.8f, 2.3f}, {1.6f, 2}});
   // clang-format off
   return animated(node("ShotBallBGAnimation",
-          sprite("ShotBallBGAni", "fx/glow").at(kLauncherSlot).tint(kTransparent).order(-1),
+          sprite("ShotBallBGAni", "fx/glow").at(kLauncherSlot).tint(kTransparent).order(-1).additive(),
           sprite("BG", "launcher/halo").at(kLauncherSlot).tint(kTransparent).order(1),
           sprite("BG2", "launcher/saucer").at(kNextSlot).order(1)
               .add(sprite("Swap", "launcher/swap").at(0.5f, 0.22f).scale(0.9f).order(2))),
@@ -24,8 +24,10 @@ Node glowAndSaucer() {
   // clang-format on
 }
 
+// On the interface layer, so that the bubble which sits on it never takes the press.
 Node swapControl() {
   return node("Change")
+      .layer(layer::kInterface)
       .at(kNextSlot)
       .with<CircleCollider>([](CircleCollider& area) {
         area.radius(0.72f);

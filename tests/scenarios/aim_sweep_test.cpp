@@ -1,0 +1,175 @@
+// The promise of the game: a shot goes where the aim said it would.
+
+#include <gtest/gtest.h>
+
+#include "board/cell_model.h"
+#include "board/landing_cells.h"
+#include "play/ball.h"
+#include "play/running_level.h"
+#include "play/table.h"
+
+namespace {
+
+constexpr float kFlattestAim = 7.8f;  // degrees: half a unit up at the edge of the view
+
+// Notes the first bubble that a shot touches.
+class Witness final : public Component {
+ public:
+  Ref<Object> touchedCell;
+
+ private:
+  void onContact(const Contact& contact) override {
+    const Ref<ball> other = contact.other->get<ball>();
+    if (other && !touchedCell) touchedCell = other->mesh;
+  }
+};
+
+std::string nameOf(const Ref<Object>& cell) {
+  const auto position = AllMeshsData::Instance().positionOf(cell);
+  return position ? fmt::format("({}, {})", position->mrow, position->mcolumns) : "none";
+}
+
+struct Tally {
+  int onPrediction = 0;
+  int outerColumn = 0;
+  int topRow = 0;
+  int banked = 0;
+  int excused = 0;  // on a wheel: met the ceiling, or grazed another bubble first
+};
+
+class Sweep {
+ public:
+  // The first shots of each round stay where they land, so that later ones meet bubbles that were once shots.
+  Sweep(ModeGame mode, std::vector<std::string> rows, size_t shotsPerRound)
+      : table_({.mode = mode, .moves = 9999, .rows = std::move(rows)}), shotsPerRound_(shotsPerRound) {}
+
+  Tally run(int aims) {
+    const int stride = 7;  // neighbouring aims would pile up in one place
+    for (int index = 0; index < aims && !testing::Test::HasFatalFailure(); ++index) {
+      fire(glm::mix(kFlattestAim, 180 - kFlattestAim, float(index * stride % aims) / float(aims - 1)));
+    }
+    return tally_;
+  }
+
+ private:
+  void waitForRest() {
+    if (landed_.size() >= shotsPerRound_) {
+      for (const Ref<Object>& bubble : std::exchange(landed_, {})) {
+        if (bubble) bubble->remove();
+      }
+    }
+    table_.settle();
+    const Ref<Object> corner = table_.cell(0, 0);
+    for (Vec2 before{0}; glm::distance(std::exchange(before, corner->position()), corner->position()) > 0.01f;) {
+      table_.game.wait(0.2f);
+    }
+  }
+
+  void fire(float degrees) {
+    SCOPED_TRACE(fmt::format("aim {:.2f} degrees", degrees));
+    waitForRest();
+    const Ref<Object> shot = play::launcherBubble();
+    const Ref<Witness> witness = shot->add<Witness>();
+    const Ref<ball> state = shot->get<ball>();
+
+    table_.game.press(Table::kLauncher + directionOf(degrees) * 3.8f);
+    table_.game.tick(2);
+    const Ref<Object> predicted = GameBallPositionData::Instance().GetmNextBall;
+    table_.game.release();
+    ASSERT_TRUE(state->HadShoot) << "the release was lost";
+
+    bool banked = false;
+    const auto ended = [&] {
+      banked |= std::abs(shot->position().x) > 3.2f;
+      return !state->setTarget;
+    };
+    ASSERT_TRUE(table_.game.waitUntil(ended, 15)) << "the shot never ends";
+    landed_.push_back(shot);
+    judge(*state, predicted, witness->touchedCell, banked);
+  }
+
+  void judge(const ball& shot, Ref<Object> predicted, Ref<Object> touched, bool banked) {
+    const AllMeshsData& cells = AllMeshsData::Instance();
+    const bool grazed = touched && std::ranges::count(cells.GetNearObjcet(predicted), touched) == 0;
+    if (play::onWheel() && (grazed || shot.GetIsHitTopBorder())) {
+      ++tally_.excused;
+      return;
+    }
+    EXPECT_EQ(nameOf(shot.mesh), nameOf(predicted));
+    if (shot.mesh != predicted) return;
+    EXPECT_LT(glm::distance(shot.object().position(), predicted->position()), 0.001f);
+
+    const auto [row, column] = cells.positionOf(predicted).value();
+    ++tally_.onPrediction;
+    tally_.outerColumn += column == 0 || column == 10;
+    tally_.topRow += row == 0;
+    tally_.banked += banked;
+  }
+
+  Table table_;
+  size_t shotsPerRound_;
+  std::vector<Ref<Object>> landed_;
+  Tally tally_;
+};
+
+TEST(AimSweep, FlatField) {
+  const Tally tally = Sweep(ModeGame::Vertical, std::vector<std::string>(9, "###########"), 1).run(121);
+  EXPECT_EQ(tally.onPrediction, 121);
+  EXPECT_GT(tally.outerColumn, 5);
+  EXPECT_GT(tally.banked, 40);
+}
+
+TEST(AimSweep, RaggedFieldWithAnOpenCeiling) {
+  const Tally tally = Sweep(ModeGame::Vertical,
+      {
+          "..###.###..",
+          "..##..##...",
+          "...#...#...",
+          "...#..#....",
+          "...#...#...",
+          "..#....#...",
+      },
+      5)
+                          .run(241);
+  EXPECT_EQ(tally.onPrediction, 241);
+  EXPECT_GT(tally.topRow, 5);
+  EXPECT_GT(tally.outerColumn, 5);
+}
+
+TEST(AimSweep, RaggedFieldOfManyColours) {
+  const Tally tally = Sweep(ModeGame::Vertical,
+      {
+          "###########",
+          "###########",
+          "#bgrvybgrv#",
+          "####.#####.",
+          "#.##.##.###",
+          "#.#...#..#.",
+          "#.#...#...#",
+          "#.....#...#",
+          "#.....#...#",
+      },
+      8)
+                          .run(241);
+  EXPECT_EQ(tally.onPrediction, 241);
+}
+
+TEST(AimSweep, Wheel) {
+  const Tally tally = Sweep(ModeGame::Rounded,
+      {
+          "...........",
+          "...#..#....",
+          "....###....",
+          "...####....",
+          "..###C###..",
+          "...####....",
+          "....###....",
+          "...#..#....",
+      },
+      3)
+                          .run(121);
+  EXPECT_EQ(tally.onPrediction + tally.excused, 121);
+  EXPECT_GT(tally.onPrediction, 60);
+}
+
+}  // namespace

@@ -1,0 +1,94 @@
+#include <gtest/gtest.h>
+
+#include "board/bubble_count.h"
+#include "board/level_builder.h"
+#include "kits/analytics/simulated_analytics.h"
+#include "play/ball.h"
+#include "play/running_level.h"
+#include "play/table.h"
+
+namespace {
+
+using enum BallColor;
+
+TEST(FireBubble, BurnsStoneAndTheLastMissWithoutCostingAMove) {
+  Table table({.rows = {"gbbbb#bbbbb"}});
+  const Ref<Object> miss = table.shoot(green, 1, 5);
+  table.settle();
+  ASSERT_EQ(table.bubble(1, 5), miss);
+
+  table.arm("FireBallBoost");
+  const Ref<Object> fire = table.shoot({0, 2});
+  table.settle();
+  EXPECT_FALSE(miss || fire || table.bubble(0, 5));
+  EXPECT_EQ(mainscript::Score, 3 * 40);  // its own end scores too
+  EXPECT_EQ(CleanBallData::UIBallNumber(), 10);
+  EXPECT_EQ(LevelData::LimitAmount(), 29);
+  EXPECT_EQ(kits::simulatedAnalytics().count("use fireball 1 0"), 1);
+  EXPECT_FALSE(table.game.shown("BoostMask"));
+}
+
+TEST(FireBubble, MirrorsAtTheWallAndEndsAtTheTopOfTheView) {
+  Table table({.rows = std::vector<std::string>(14, "###########")});
+  table.arm("FireBallBoost");
+  const Ref<Object> fire = table.shoot({3, 0});
+  ASSERT_TRUE(table.game.waitUntil([&] { return fire->get<ball>()->Destroyed; }, 2));
+  EXPECT_NEAR(fire->position().y, 5.5f + 0.15f, 0.15f);
+  EXPECT_NEAR(fire->position().x, -1.3f, 0.6f);
+}
+
+TEST(FireBubble, TakenBackItIsAPlainBubbleAgain) {
+  Table table({.rows = {"###########"}});
+  table.arm("FireBallBoost");
+  const Ref<Object> former = play::launcherBubble();
+  table.game.tap("Canvas/FireBallBoost");
+  table.game.wait(1);
+  EXPECT_EQ(prefs::getInt("FireBallBoost"), 1);
+
+  table.shoot({-2, 2});
+  ASSERT_EQ(table.shoot(table.cell(1, 7)->position()), former);
+  table.settle();
+  EXPECT_EQ(table.bubble(1, 7), former);
+  EXPECT_EQ(LevelData::LimitAmount(), 28);
+}
+
+TEST(RainbowBubble, BurstsEverythingWithinReachIceIncluded) {
+  Table table({.rows = {"bbbbbbbbbbb", "ggggI#gggg."}});
+  table.shoot(blue, 2, 0);
+  table.arm("ColorBallBoost");
+  const Ref<Object> rainbow = table.shoot(table.cell(2, 5)->position());
+  table.settle();
+  // The two that it touches, and those of the next ring whose rims reach well into its circle.
+  for (const auto& [row, column] : {std::pair{1, 4}, {1, 5}, {1, 3}, {1, 6}, {0, 5}})
+    EXPECT_FALSE(table.bubble(row, column));
+  EXPECT_FALSE(rainbow);
+  EXPECT_TRUE(table.bubble(2, 0));
+  EXPECT_EQ(mainscript::Score, 40 * (21 + 2 - table.liveBubbles()));
+  EXPECT_EQ(play::turn().ComboCount(), 1);
+  EXPECT_FALSE(table.game.shown("BoostMask"));
+}
+
+TEST(RainbowBubble, CanBeLoadedOnTheLastMoveButNotFiredWhileItGoesIn) {
+  Table table({.moves = 2, .rows = {"###########", "##########."}});
+  table.shoot({-2, 2});
+  table.arm("ColorBallBoost");
+  for (int attempt = 0; attempt < 5; ++attempt) table.game.shoot({1, 2});
+  EXPECT_EQ(play::turn().shotsFired(), 1);
+
+  table.shoot({1, 2});
+  table.settle();
+  EXPECT_EQ(kits::simulatedAnalytics().count("use colorball 1 0"), 1);
+  table.shoot({2, 2});
+  EXPECT_EQ(play::turn().shotsFired(), 3);
+}
+
+TEST(AreaPop, TakesEveryNeighbourAndAsksForNoComboStep) {
+  Table table({.rows = {"bbbbbbbbbbb", "ggggg#gggg."}});
+  table.bubble(1, 5)->get<ball>()->DestroyAround(0.7f);
+  table.game.wait(1);
+  EXPECT_EQ(table.liveBubbles(), 21 - 5);
+  EXPECT_EQ(play::turn().ComboCount(), 0);
+  EXPECT_FALSE(play::turn().DestoryCoring());
+}
+
+}  // namespace

@@ -1,0 +1,178 @@
+#include <gmock/gmock.h>
+
+#include "board/bubble_count.h"
+#include "board/level_builder.h"
+#include "common/boost_type.h"
+#include "play/ball.h"
+#include "play/running_level.h"
+#include "play/table.h"
+#include "progress/player_store.h"
+
+namespace {
+
+using enum BallColor;
+using testing::Contains;
+
+int moves() { return int(LevelData::LimitAmount()); }
+
+int beesInPlace() {
+  return int(std::ranges::count_if(
+      findObject("Spiders")->children(), [](const Ref<Object>& place) { return place->childCount() > 0; }));
+}
+
+TEST(Turn, AGroupBurstsOutwardsFromTheShotAndHoldsTheNextOne) {
+  Table table({.rows = {"bbbbgrrgbbb", "bbbbrrbbbb."}});
+  const Ref<Object> shot = table.shoot(red, 2, 5);
+  table.game.waitUntil([] { return mainscript::Score > 0; });
+  EXPECT_EQ(mainscript::Score, 40);
+  EXPECT_FALSE(shot);
+  EXPECT_TRUE(table.game.waitUntil([] { return mainscript::Score == 200; }, 0.15f));
+
+  const float lastBurst = gameTime();
+  table.ready();
+  EXPECT_GE(gameTime() - lastBurst, 0.69f);
+  EXPECT_EQ(mainscript::Score, 200);
+  EXPECT_EQ(table.liveBubbles(), 17);
+  EXPECT_EQ(CleanBallData::UIBallNumber(), 17);
+}
+
+TEST(Turn, TwoOfAColourStayAndCloudsJoinWhileIceOnlyThaws) {
+  Table table({.rows = {"bbbbbIRbbbb", "bbbbbrgbbb.", "y.........."}});
+  table.shoot(green, 2, 7);
+  table.settle();
+  EXPECT_EQ(mainscript::Score, 0);
+
+  table.shoot(red, 2, 5);
+  table.settle();
+  EXPECT_EQ(mainscript::Score, 3 * 40);
+  EXPECT_FALSE(table.bubble(0, 6));
+  ASSERT_TRUE(table.bubble(0, 5));
+  EXPECT_FALSE(table.bubble(0, 5)->find("iceCube(Clone)"));
+}
+
+TEST(Turn, AShotBesideAThornScoresOnceAndStillPopsItsGroup) {
+  Table table({.rows = {"bbbbbrrbbbb", "bbbb^rbbbb."}});
+  table.shoot(red, 2, 5);
+  table.settle();
+  EXPECT_EQ(mainscript::Score, 4 * 40);
+}
+
+TEST(Turn, WhatIsCutLooseFallsIntoTheCupsOrIsRemovedBelowThem) {
+  Table table({.rows = {"bbbbbrbbbbb", "....rrg....", "......yy..."}});
+  const Ref<Object> stray = table.bubble(2, 7);
+  table.bubble(1, 6)->remove();
+  table.shoot(red, 2, 4);
+  ASSERT_TRUE(table.game.waitUntil([&] { return stray->get<ball>()->falling; }));
+  stray->position({0, -9});
+  table.settle();
+  EXPECT_FALSE(stray);
+  EXPECT_THAT((std::array{150, 300, 550}), Contains(mainscript::Score - 4 * 40));
+}
+
+TEST(Turn, ADoubleTapFiresOnceAndTheSlotsEmptyWithTheMoves) {
+  Table table({.moves = 3, .rows = {"###########"}});
+  table.shoot({-2, 2});
+  table.game.wait(0.45f);
+  table.game.shoot({-2, 2});
+  EXPECT_EQ(moves(), 2);
+
+  table.ready();
+  const Ref<Object> waiting = play::nextBubble();
+  table.game.tap("Change");
+  const Ref<Object> second = table.shoot({0, 2});
+  EXPECT_EQ(second, waiting);
+  table.ready();
+  EXPECT_FALSE(play::nextBubble());
+  EXPECT_FALSE(table.game.shown("ShotBallBGAnimation/BG2"));
+
+  const Vec2 place = second->position();
+  table.shoot({2, 2});
+  table.game.wait(1.2f);
+  EXPECT_EQ(second->position(), place);
+  EXPECT_FALSE(table.game.shown("ShotBallBGAnimation/BG"));
+}
+
+TEST(Turn, TheLauncherGivesUpAColourThatHasLeftTheField) {
+  Table table({.rows = {"bbbbbrrbbbb"}});
+  table.shoot(red, 1, 5);
+  table.settle();
+  table.load(red);
+  table.game.tick(2);
+  EXPECT_EQ(play::launcherBubble()->tag(), "blue");
+  EXPECT_EQ(play::nextBubble()->tag(), "blue");
+}
+
+TEST(Turn, TheOfferOpensAfterTheLastMiss) {
+  Table table({.moves = 2, .rows = {"###########"}});
+  table.shoot({-2, 2});
+  table.shoot({2, 2});
+  table.game.waitUntil([] { return !play::turn().newBall; });
+  table.game.wait(1.4f);
+  EXPECT_EQ(play::status(), GameState::Playing);
+  table.game.wait(0.2f);
+  EXPECT_THAT(table.game.panels(), Contains("ContinuePanel"));
+}
+
+TEST(Turn, FiveMovesOrderedAtTheLastMomentKeepTheLevelGoing) {
+  Table table({.moves = 2, .rows = {"###########"}});
+  table.shoot({-2, 2});
+  table.shoot({2, 2});
+  table.game.wait(1.2f);
+  // They take longer to arrive than the loss takes to be declared.
+  InitScript::Instance->SpendBoost(BoostType::FiveBallsBoost, true);
+  table.game.wait(5);
+  EXPECT_EQ(play::status(), GameState::Playing);
+  table.shoot({0, 2});
+  EXPECT_EQ(moves(), 4);
+}
+
+TEST(Combo, SixPopsBringSixBeesAndADoubleScoreThatEndsWithAMissOrTheLevel) {
+  const TableSetup field{.rows = {"###########", "rb########."}};
+  Table table(field);
+  const auto popSixPairs = [&] {
+    for (int step = 0; step < 6; ++step) {
+      table.settle();
+      for (const int column : {5, 6}) {
+        const Ref<Object> cell = table.cell(2, column);
+        const Ref<Object> target = creatorBall::Instance->createBall(cell->position(), red);
+        cell->get<Grid>()->Busy(target);
+      }
+      EXPECT_EQ(mainscript::doubleScore, 1);
+      table.shoot(red, 3, 5);
+    }
+    table.settle();
+  };
+  popSixPairs();
+  EXPECT_EQ(beesInPlace(), 6);
+  EXPECT_EQ(mainscript::doubleScore, 2);
+
+  table.shoot(blue, 2, 9);
+  table.settle();
+  EXPECT_EQ(beesInPlace(), 4);
+  EXPECT_EQ(mainscript::doubleScore, 1);
+
+  popSixPairs();
+  EXPECT_EQ(mainscript::doubleScore, 2);
+  table.restart(field);
+  EXPECT_EQ(mainscript::doubleScore, 1);
+}
+
+TEST(Turn, AShotIntoTheTopRowOfAClearAllLevelPopsItself) {
+  Table table({.mode = ModeGame::CleanAllBall, .rows = {"bg.......gb"}});
+  const Ref<Object> shot = table.shoot(blue, 0, 5);
+  table.settle();
+  EXPECT_FALSE(shot);
+  EXPECT_EQ(CleanBallData::UIBallNumber(), 4);
+}
+
+TEST(Turn, AShotPassesThroughSoap) {
+  Table table({.rows = {"###########", "####oo####.", "#####o#####"}});
+  const Ref<Object> shot = table.shoot(table.cell(2, 5)->position());
+  table.settle();
+  EXPECT_FALSE(table.bubble(2, 5));
+  EXPECT_THAT((std::array{table.bubble(1, 4), table.bubble(1, 5)}), Contains(shot));
+  const auto isSoap = [](const Ref<Object>& bubble) { return bubble->tag() == "soap"; };
+  EXPECT_EQ(mainscript::Score, 40 * (3 - std::ranges::count_if(play::turn().Balls->children(), isSoap)));
+}
+
+}  // namespace
