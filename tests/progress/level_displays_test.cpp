@@ -39,7 +39,7 @@ TEST(ScoreBar, MarksStandAtTheThresholdsAndLightUp) {
   EXPECT_FALSE(ProgressBarScript::Instance->IsFull());
 }
 
-TEST(TaskTip, ShowsTheLevelTaskOnlyWhenThereIsOne) {
+TEST(TaskTip, SlidesThroughWhenThereIsATask) {
   Journey game(7);
   game.start();
   const Ref<GameTaskTip> tip = game.find("GameTaskTip")->get<GameTaskTip>();
@@ -56,6 +56,11 @@ TEST(TaskTip, ShowsTheLevelTaskOnlyWhenThereIsOne) {
   EXPECT_FLOAT_EQ(tip->object().at<Slider>("Slider")->value(), 0.7f);
   game.wait(2);
   EXPECT_NEAR(tip->object().localPosition().x, -700, 0.01f);
+
+  TaskSystem::Out_DayTaskTarget = 40;
+  tip->ShowPanel(false);
+  game.wait(1);
+  EXPECT_EQ(game.text("GameTaskTip/Slider"), "0-40");
 }
 
 TEST(SimpleMenus, SellMovesBoostersAndCoinsAndCountTheScore) {

@@ -3,6 +3,7 @@
 #include "board/level_status.h"
 #include "drive/level_access.h"
 #include "engine/ui/widgets.h"
+#include "kits/ads/simulated_ads.h"
 #include "progress/journey.h"
 #include "services/auto_rate_panel.h"
 #include "shell/game_root.h"
@@ -66,6 +67,26 @@ TEST(ContinueOffer, AVideoGrantsTheMovesAndCallsOffTheShop) {
   game.wait(2.5f);
   EXPECT_EQ(LevelData::LimitAmount(), 5);
   EXPECT_EQ(game.panels(), Panels{"MainMenuPanel"});
+}
+
+TEST(ContinueOffer, TheVideoButtonAppearsOnlyOnceAVideoIsLoaded) {
+  Journey game(7);
+  kits::simulatedAds().holdLoads(true);
+  game.start();
+  game.runOutOfMoves();
+  EXPECT_FALSE(game.shown("btn_watch"));
+  kits::simulatedAds().holdLoads(false);
+  game.wait(1);
+  EXPECT_TRUE(game.shown("btn_watch"));
+}
+
+TEST(LostPanel, WithTheLastLifeGoneRetryOffersLives) {
+  Journey game(7);
+  storePlayer(1);
+  game.start();
+  game.lose();
+  game.tap("Main/RePlayBtn");
+  EXPECT_EQ(game.panels(), (Panels{"MainMenuPanel", "GameFaildPanel", "LivePanel"}));
 }
 
 TEST(LostPanel, ABoosterRetryGrantsTheOneChosenLast) {

@@ -123,8 +123,9 @@ Node withLevelHud(Node canvas) {
 
 Node movesLabel() {
   constexpr float kOnLauncherStand = -4.02f * kPixelsPerUnit;
-  const Clip alarm = Clip("alarm", 0.8f).looping().scale("", {{0, 1}, {0.4f, 1.25f}, {0.8f, 1}});
-  return animated(counterLabel("Moves", ui::outlined(42), 90), {alarm}, Playback::OnRequest)
+  const Clip alarm = Clip("alarm", 0.8f).looping().scale("", {{0, 1}, {0.4f, 1.18f}, {0.8f, 1}});
+  return animated(counterLabel("Moves", {.size = 40, .outlineColor = rgb(0x2b1204), .outline = 2}, 70), {alarm},
+      Playback::OnRequest)
       .at(0, kOnLauncherStand)
       .with<Group>([](Group& group) { group.opacity = 0; });
 }
