@@ -27,13 +27,10 @@ void FBManager::Init() {
   if (isInit) return;
   startSocialKit("Failed to Initialize the Facebook SDK", [](bool shown) { runtime::pause(!shown); });
   isInit = true;
-  if (IsLoggedIn()) {
-    restoreUserInfo();
-  } else {
-    userInfo.avatarPatch = pictureFolder();
-    std::error_code ignored;
-    std::filesystem::create_directories(userInfo.avatarPatch, ignored);
-  }
+  userInfo.avatarPatch = pictureFolder();
+  std::error_code ignored;
+  std::filesystem::create_directories(userInfo.avatarPatch, ignored);
+  if (IsLoggedIn()) restoreUserInfo();
   logInfo("FacebookManager Init");
 }
 

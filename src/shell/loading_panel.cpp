@@ -90,10 +90,12 @@ Routine loadingPanel::LoadScense(LoadpanelType destination) {
   GameBallPositionData::Reset();
   GetMLoadingAni()->enabled(false);
   logInfo("LoadingScense");
+  // A social login also reloads the map from the map, and then there is no level to go on from.
+  const bool leavesLevel = scenes::activeName() == "game";
   scenes::load(enumName(destination));
 
   co_await seconds(kSettleSeconds);
-  if (destination == LoadpanelType::map) {
+  if (destination == LoadpanelType::map && leavesLevel) {
     if (const Ref<LevelsMap> map = LevelsMap::GetMLevelsMap()) map->GameToMapToGame();
   }
   panels.switchCamera(destination);

@@ -10,7 +10,6 @@
 #include "online/game_date.h"
 #include "online/server_client.h"
 #include "progress/game_data.h"
-#include "shell/levels_map.h"
 #include "shell/ui_manager.h"
 
 // The real game with its local server, for a player who has reached level 3.
@@ -50,6 +49,11 @@ class OnlineGame : public testing::Test {
   void open(UIPanelType panel) {
     server.forgetRequests();
     UIManager::Instance().PushPanel(panel);
+  }
+
+  void tapLevel(int level = kLevel) {
+    server.forgetRequests();
+    game.tap(fmt::format("Level{:02}", level));
   }
 
   // The values that the requests for that path gave that field.

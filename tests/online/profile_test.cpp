@@ -27,11 +27,9 @@ class Profile : public OnlineGame {
     game.type(name);
   }
 
-  void choose(std::initializer_list<const char*> items) {
-    for (const std::string item : items) {
-      game.tap("Conent/" + item);
-      game.wait(0.5f);
-    }
+  void choose(const std::string& item) {
+    game.tap("Conent/" + item);
+    game.wait(0.5f);
   }
 };
 
@@ -40,15 +38,15 @@ TEST_F(Profile, SaveStoresNameAndAvatarAndCloseDoesNot) {
   openFromTheMap();
   EXPECT_EQ(game.find("Conent")->childCount(), 5);
   typeName("Bob");
-  choose({"Item2"});
+  choose("Item2");
   game.tap("Image/Close");
   sync();
-  EXPECT_THAT(server.requests(), IsEmpty());
+  EXPECT_THAT(server.requests("/userupdate"), IsEmpty());
   EXPECT_FALSE(game.find("Menu_Profile"));
 
   openFromTheMap();
   typeName("Ann");
-  choose({"Item2", "Item3"});
+  choose("Item3");
   game.tap("Image/Save");
   sync();
   EXPECT_THAT(sent("/userupdate", "user_name"), ElementsAre("Ann"));

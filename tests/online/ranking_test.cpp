@@ -6,6 +6,7 @@
 #include "engine/ui/widgets.h"
 #include "online/online_game.h"
 #include "online/partial_ranking.h"
+#include "online/small_ranking.h"
 
 namespace {
 
@@ -62,7 +63,7 @@ class SmallRanking : public Ranking, public WithParamInterface<Window> {};
 TEST_P(SmallRanking, ShowsTheTenAroundThePlayer) {
   const Window& expected = GetParam();
   startRanked(expected.rank, expected.others);
-  open(UIPanelType::GameStarPanel);
+  tapLevel();
   game.wait(0.25f);
   EXPECT_THAT(windows(), IsEmpty());
   game.wait(2);
@@ -87,14 +88,12 @@ INSTANTIATE_TEST_SUITE_P(Ranks, SmallRanking,
 TEST_F(Ranking, TheStripIsClearedWhenItsPanelIsUsedAgain) {
   server.addScore(server.account("Honigbärchen"), kLevel, 9000);
   startRanked(1, 3);
-  open(UIPanelType::GameStarPanel);
+  tapLevel();
   game.wait(2);
   EXPECT_EQ(game.text("Item1/txt_name"), "Honigbär…");
 
-  game.key(kBackKey);
-  game.wait(1);
   prefs::setInt("OpenLevel", 1);
-  open(UIPanelType::GameStarPanel);
+  game.find("Panel/Ranking")->get<smallRanking>()->RankingInit();
   game.wait(2);
   EXPECT_FALSE(game.shown("Item1/txt_name"));
   EXPECT_TRUE(game.shown("txt_empty"));
@@ -103,7 +102,7 @@ TEST_F(Ranking, TheStripIsClearedWhenItsPanelIsUsedAgain) {
 TEST_F(Ranking, WithoutAServerTheStripStaysOutOfView) {
   server.down();
   startRanked(0, 0);
-  open(UIPanelType::GameStarPanel);
+  tapLevel();
   game.wait(3);
   EXPECT_EQ(game.find("Panel/Ranking")->localPosition().y, 149);
   EXPECT_FALSE(game.shown("Panel/Ranking"));

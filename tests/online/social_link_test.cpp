@@ -16,8 +16,7 @@ class SocialLink : public OnlineGame {
  protected:
   void openPreLevelPanel() {
     openMap();
-    prefs::setInt("OpenLevel", kLevel);
-    open(UIPanelType::GameStarPanel);
+    tapLevel();
     game.wait(2);
   }
 
@@ -49,7 +48,7 @@ TEST_F(SocialLink, MergesTheGuestIntoTheSocialAccountAndReloadsTheMap) {
   EXPECT_FALSE(oldMap);
   EXPECT_EQ(MGameDataInfo::GetGem(), 120);
   EXPECT_EQ(pictureOf("Character/BG/Canvas1/Image"), "");
-  open(UIPanelType::GameStarPanel);
+  tapLevel();
   game.wait(2);
   EXPECT_FALSE(game.find("btn_fb"));
   EXPECT_THAT(sent("/song/record", "user_id"), AllOf(Not(IsEmpty()), Each(social)));
@@ -68,7 +67,7 @@ TEST_F(SocialLink, AFailedMergeStillLoadsTheMapAndCanBeTriedAgain) {
 
   // These coins never reach the guest account, and are more than the merged account has.
   MGameDataInfo::GetGem(150);
-  open(UIPanelType::GameStarPanel);
+  tapLevel();
   game.wait(2);
   server.up();
   silenceSignIn();
