@@ -8,7 +8,6 @@
 namespace {
 
 constexpr int kSegments = 50;
-constexpr float kSecondsOnShow = 1.5f;
 constexpr float kFlightSeconds = 1;
 constexpr float kSecondsBetweenCoins = 0.1f;
 constexpr float kFadeSeconds = 0.2f;

@@ -6,6 +6,8 @@
 // "Panel/Gift/coinsAction" of a gift in the shop, which it then takes away with it.
 class goldAction : public Component {
  public:
+  static constexpr float kSecondsOnShow = 1.5f;  // before the first coin leaves
+
   std::vector<Ref<Object>> coinsTrans;  // in the order of their flight
   Ref<Object> midTransform;
   Ref<Object> targetTransform;

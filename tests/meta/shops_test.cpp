@@ -5,6 +5,7 @@
 #include "meta/on_the_map.h"
 #include "progress/game_data.h"
 #include "progress/player_store.h"
+#include "shell/levels_map.h"
 #include "shell/ui_manager.h"
 
 namespace {
@@ -51,13 +52,25 @@ TEST_F(Shops, BundlesAddUpAndRemoveTheAdsOnce) {
   EXPECT_THAT(store.unfinished(), IsEmpty());
 }
 
+TEST_F(Shops, ABundleLetsAPlayerWithoutLivesPlay) {
+  openMapPenniless();
+  InitScript::Instance->SpendLife(5);
+  tapAndWait("CoinArea");
+  buy("btn_pur_0");
+  tapAndWait("btn_close");
+  LevelsMap::GetMLevelsMap()->SkipOpenMaxLevel(0);
+  game.wait(1);
+  tapAndWait("GameStarPanel/Panel/Main/Btn", 4);
+  EXPECT_EQ(game.scene(), "game");
+}
+
 TEST_F(Shops, APurchaseLeftUnfinishedIsGrantedOnceAtTheNextStart) {
   prefs::setString("SimulatedStore.Unfinished", "1 popcomb.pack0\n");
   openMap();
   PurcharsingOnOurself::Instacne().AddProduct("another", PurcharsingOnOurself::MProductType::ConsumableProduct);
   game.wait(1);
-  EXPECT_THAT(coins(), testing::AllOf(testing::Ge(2000), testing::Lt(4000)));
-  EXPECT_THAT(fireRainbowMoves(), testing::Each(testing::Ge(3)));
+  EXPECT_EQ(coins(), 2000);
+  EXPECT_THAT(fireRainbowMoves(), ElementsAre(3, 3, 3));
   EXPECT_THAT(store.unfinished(), IsEmpty());
 }
 
@@ -70,6 +83,7 @@ TEST_F(Shops, TheStarterPackArrivesAfterItsPanelHasClosed) {
   store.holdDeliveries(false);
   game.wait(1);
   EXPECT_EQ(coins(), 500);
+  EXPECT_FALSE(game.shown("SimulatedBanner"));
   EXPECT_THAT(fireRainbowMoves(), ElementsAre(5, 5, 5));
   EXPECT_THAT(sent("/userupdate", "user_data"), ElementsAre(R"({"NewbieGift":"true","other":"null"})"));
 

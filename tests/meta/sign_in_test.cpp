@@ -34,6 +34,7 @@ TEST_F(SignIn, OpensByItselfAndPaysOnceADay) {
   tapAndWait("DailyCheckPanel/Image/CloseBtn");
   tapAndWait("DailyBtn", 2);
   EXPECT_THAT(claims(), ElementsAre("1"));
+  EXPECT_EQ(coins(), 20);
   EXPECT_EQ(prefs::getInt("Daily_Checked"), 1);
   EXPECT_THAT(recentLogLines(), testing::Not(testing::Contains(testing::HasSubstr(prefs::getString("Daily_userid")))));
 }

@@ -85,10 +85,12 @@ Node coinShop() {
   const Node stall = node("panelInfo", ui::frame("Board", {708, 1160}).at(0, -10), products(), awning(),
       ui::pill("Purse", {200, 68}).at(kShopCoinIcon + Vec2{82, 0}), ui::icon("Coin", "ui/coin", 76).at(kShopCoinIcon),
       ui::label("txt_myCoins", "", ui::ink(32), 124).at(kShopCoinIcon + Vec2{102, 2}));
+  Node coins = coinFlight(0).inactive();
+  coins.child("Glow").size(1100, 1100).tint(rgb(0x3a2280, 0));  // dark, or the coins are lost against the shelves
   const std::vector<Clip> clips{
       Clip("ShopEnter", 0.5f).y("panelInfo", {{0, 1400}, {0.35f, -24, Ease::OutCubic}, {0.5f, 0}}),
       Clip("ShopExit", 0.6f).y("panelInfo", {{0, 0}, {0.15f, -30}, {0.55f, 1500, Ease::InCubic}})};
-  return animated(ui::modal("ShopPanel", stall, coinFlight(0).inactive(), shopBundleGift()), clips, Playback::OnRequest)
+  return animated(ui::modal("ShopPanel", stall, coins, shopBundleGift()), clips, Playback::OnRequest)
       .with<ShopPanel>([](ShopPanel& shop) {
         shop.VideoButton_Sprites = {loadPicture("ui/button_blue"), loadPicture("ui/button_grey")};
       });

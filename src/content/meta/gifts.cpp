@@ -10,6 +10,7 @@ namespace meta {
 namespace {
 
 constexpr float kBurstTime = 0.85f;
+constexpr float kSecondsOnShow = goldAction::kSecondsOnShow;
 constexpr float kBoxY = -230;
 
 std::string slotName(int index) { return fmt::format("Capacity{}", index + 1); }
@@ -86,8 +87,10 @@ Node coinFlight(float appearsAfter) {
   constexpr Vec2 kHeap[] = {{0, 78}, {-34, 40}, {36, 42}, {-68, 0}, {70, 2}, {0, 8}, {-36, -28}, {38, -26}};
   Node flight = node("coinsAction", node("Bend").at(260, 260), node("Counter").at(kShopCoinIcon),
       image("Glow", "fx/glow", {420, 420}).at(0, 20).tint(ui::kGold.withAlpha(0)), sparkTrail(true));
-  Clip appear("Appear", appearsAfter + 1);
-  appear.alpha("Glow", {{appearsAfter, 0}, {appearsAfter + 0.2f, 0.9f}, {appearsAfter + 1, 0}})
+  Clip appear("Appear", kSecondsOnShow + 0.4f);
+  appear
+      .alpha(
+          "Glow", {{appearsAfter, 0}, {appearsAfter + 0.2f, 0.9f}, {kSecondsOnShow, 0.9f}, {kSecondsOnShow + 0.4f, 0}})
       .active("Trailing particle", {{0, 0}, {appearsAfter + 0.01f, 1, Ease::Step}});
   for (int index = 0; const Vec2& place : kHeap) {
     const std::string name = fmt::format("Coin{}", index);

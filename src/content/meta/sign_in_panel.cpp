@@ -104,7 +104,7 @@ Node streakOffer() {
           .at(0, -122)
           .add(videoGuard(kChoiceSize)),
       ui::button("EndStreakBtn", ui::Tone::Pink, "Start over", {340, 96}).at(0, -250));
-  return animated(sheet("DailyHarvest", kBlack.withAlpha(0.6f)).stretch(), {entrance("Enter", "Panel")})
+  return animated(sheet("DailyHarvest", BasePanel::mColor).stretch(), {entrance("Enter", "Panel")})
       .add(offer.with<Group>())
       .with<DailyHarvest>([](DailyHarvest& harvest) {
         harvest.mEndStreakBtn = harvest.object().at("Panel/EndStreakBtn");
