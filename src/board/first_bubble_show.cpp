@@ -53,10 +53,7 @@ void unlockControls() {
 void openTutorialIfDue() {
   if (!MGameSwitch::LeadManager::IsOpenLead()) return;
   UIManager::Instance().PushPanel(UIPanelType::LeadPanel);
-  const kits::Platform platform = kits::device().platform();
-  if (platform == kits::Platform::Android || platform == kits::Platform::IPhone) {
-    MGameSwitch::LeadManager::markLeadShown(GetGameData::GetOpeningLevel());
-  }
+  if (kits::onPhone()) MGameSwitch::LeadManager::markLeadShown(GetGameData::GetOpeningLevel());
 }
 
 void offerRetryBoosterIfDue() {

@@ -1,6 +1,7 @@
 #include "board/dark_effect.h"
 #include "board/field_scroll.h"
 #include "board/level_builder.h"
+#include "board/resting_faces.h"
 #include "board/screen_fit.h"
 #include "common/layers.h"
 #include "content/board/pieces.h"
@@ -90,7 +91,7 @@ Node levelBuilder() {
   });
 }
 
-Node field() { return node("-Meshes", node("-Ball"), ceiling()).at(kFieldX, kFieldY); }
+Node field() { return node("-Meshes", node("-Ball").with<RestingFaces>(), ceiling()).at(kFieldX, kFieldY); }
 
 std::vector<Node> sideWalls() {
   return {wall("LeftBorder", -1, layer::kBorder), wall("RightBorder", 1, layer::kBorder),

@@ -117,7 +117,10 @@ Node withLevelHud(Node canvas) {
           .add(fiveMovesEffect("Vfx_AddFive")),
       boosterButton(BoostType::FireBallBoost, "ui/booster_fire", 112.4f, &AnimationManager::FireBallBoost));
   return animated(std::move(canvas), {entry()})
-      .adjust<ClipPlayer>([](ClipPlayer& player) { player.enabled(false); })
+      .adjust<ClipPlayer>([](ClipPlayer& player) {
+        player.play();  // it waits in the first pose, out of view
+        player.enabled(false);
+      })
       .with<AnimationManager>([](AnimationManager& actions) { actions.PlayOnEnable = false; });
 }
 
