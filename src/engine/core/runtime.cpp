@@ -12,6 +12,7 @@ namespace engine::runtime {
 namespace {
 
 bool isPaused = false;
+bool timeHeld = false;
 bool wantsToQuit = false;
 std::atomic<bool> isSimulated = false;
 
@@ -25,9 +26,19 @@ void runPosted() {
   for (const Action& action : due) faults::contain("a posted action", action);
 }
 
+void tickWithoutTime() {
+  runPosted();
+  steps::readInput();
+  steps::dispatchPointer();
+  Lifecycle::runStarts();
+  Lifecycle::runRemovals();
+  prefs::commit();
+}
+
 }  // namespace
 
 void tick() {
+  if (timeHeld) return tickWithoutTime();
   steps::advanceClock();
   steps::deliverReplies();
   runPosted();
@@ -62,6 +73,8 @@ void pause(bool paused) {
 }
 
 bool paused() { return isPaused; }
+
+void holdTime(bool held) { timeHeld = held; }
 
 void requestQuit() { wantsToQuit = true; }
 bool quitRequested() { return wantsToQuit; }

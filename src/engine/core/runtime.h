@@ -10,6 +10,9 @@ void tick();
 void pause(bool paused);
 bool paused();
 
+// While it is held, game time stands still: a tick only runs posted actions and lets the interface answer the pointer.
+void holdTime(bool held);
+
 // Asks whoever runs the ticks to close the game after this frame.
 void requestQuit();
 bool quitRequested();

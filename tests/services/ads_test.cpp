@@ -1,0 +1,196 @@
+#include <gmock/gmock.h>
+
+#include "common/settings.h"
+#include "drive/driver.h"
+#include "kits/ads/simulated_ads.h"
+#include "kits/analytics/simulated_analytics.h"
+#include "progress/game_data.h"
+#include "services/ad_manager.h"
+#include "services/analytics_facade.h"
+#include "services/sdk_facade.h"
+#include "services/single_unit_ads.h"
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+namespace {
+
+struct Ads : testing::Test {
+  TalvernTools::AdmobManager& manager() { return *TalvernTools::AdmobManager::GetInstance(); }
+
+  std::vector<std::string> takeLoadedUnits() {
+    std::vector<std::string> units;
+    for (const auto& load : std::exchange(kit.loads, {})) units.push_back(load.unit);
+    return units;
+  }
+
+  bool offerVideo() {
+    return manager().ShowRewardedAd([this](bool earned) { answers.push_back(earned); });
+  }
+
+  void closeAdAfter(float seconds) {
+    game.wait(seconds);
+    game.tap("SimulatedAd/Card/Close");
+    game.tick(3);
+  }
+
+  Driver game;
+  kits::SimulatedAds& kit = kits::simulatedAds();
+  kits::SimulatedAnalytics& analytics = kits::simulatedAnalytics();
+  OurSDKManager::SDKManager& facade = OurSDKManager::SDKManager::Instance();
+  std::vector<bool> answers;
+};
+
+TEST_F(Ads, StartUpLoadsEachFormatOnceAndShowsNothing) {
+  game.wait(1);
+  scenes::load("map");
+  game.wait(0.1f);
+
+  kit.calls.resize(5);
+  EXPECT_THAT(kit.calls, ElementsAre("initialise", "load banner", "load interstitial", "hide banner", "load rewarded"));
+  for (const auto& load : kit.loads) {
+    EXPECT_THAT(load.request.keywords, ElementsAre("game"));
+    EXPECT_EQ(load.request.extras.at("color_bg"), "9B30FF");
+  }
+  EXPECT_THAT(takeLoadedUnits(),
+      ElementsAre(settings().bannerUnits.high, settings().interstitialUnits.high, settings().rewardedUnits.high));
+  EXPECT_THAT(analytics.record, ElementsAre("event Admob banner", "start App Store"));
+  EXPECT_FALSE(game.shown("SimulatedBanner"));
+}
+
+TEST_F(Ads, ARunStartedWithoutAdsHasOnlyVideosEvenIfTheFlagClears) {
+  prefs::setInt("RemoveAD", 1);
+  game.wait(0.1f);
+  MGameDataInfo::IsRemoveAd(false);
+  manager().ShowBanner();
+  manager().HideBanner();
+  manager().ShowInterstitial();
+
+  EXPECT_THAT(kit.calls, ElementsAre("initialise", "load rewarded"));
+  EXPECT_THAT(analytics.record, ElementsAre("start App Store"));
+  EXPECT_TRUE(offerVideo());
+}
+
+TEST_F(Ads, RemovingAdsLeavesTheBannerUntilItIsNextHidden) {
+  game.wait(0.1f);
+  manager().ShowBanner();
+  MGameDataInfo::IsRemoveAd(true);
+  EXPECT_TRUE(game.shown("SimulatedBanner"));
+  manager().HideBanner();
+  manager().ShowBanner();
+  EXPECT_FALSE(game.shown("SimulatedBanner"));
+}
+
+TEST_F(Ads, FailedLoadsWalkDownTheTiersAndTheNextPressStartsOver) {
+  prefs::setInt("RemoveAD", 1);
+  const AdUnits& units = settings().rewardedUnits;
+  kit.noFill = true;
+  game.wait(1);
+  EXPECT_THAT(takeLoadedUnits(), ElementsAre(units.high, units.middle, units.low));
+
+  kit.noFill = false;
+  kit.unitsWithoutFill = {units.high};
+  EXPECT_FALSE(offerVideo());
+  EXPECT_FALSE(offerVideo());
+  game.wait(1);
+  EXPECT_THAT(takeLoadedUnits(), ElementsAre(units.high, units.middle));
+  EXPECT_TRUE(manager().isAdRewardReceive());
+  EXPECT_THAT(answers, IsEmpty());
+}
+
+TEST_F(Ads, OnlyAVideoWatchedThroughEarnsItsRewardAndOnlyAtItsClose) {
+  game.wait(0.1f);
+  ASSERT_TRUE(offerVideo());
+  game.wait(4);
+  EXPECT_THAT(answers, IsEmpty());
+  closeAdAfter(0);
+  ASSERT_TRUE(offerVideo());
+  closeAdAfter(2);
+  EXPECT_THAT(answers, ElementsAre(true, false));
+}
+
+TEST_F(Ads, ASecondOfferDuringAVideoReplacesTheCallback) {
+  game.wait(0.1f);
+  manager().ShowRewardedAd([](bool) { ADD_FAILURE(); });
+  EXPECT_FALSE(offerVideo());
+  closeAdAfter(4);
+  EXPECT_THAT(answers, ElementsAre(true));
+}
+
+TEST_F(Ads, AVideoThatFailsToShowAnswersNothingAndTheNextPressRecovers) {
+  game.wait(0.1f);
+  kit.showsFail = true;
+  offerVideo();
+  game.wait(1);
+  EXPECT_FALSE(offerVideo());
+  game.wait(0.1f);
+  EXPECT_TRUE(manager().isAdRewardReceive());
+  EXPECT_THAT(answers, IsEmpty());
+}
+
+TEST_F(Ads, EverySecondPressIsDueUnlessOneIsTakenBack) {
+  game.wait(0.1f);
+  std::vector<bool> due;
+  for (int press = 1; press <= 5; ++press) {
+    bool wasDue = false;
+    facade.AD_PlayIntersitial(wasDue, true, {});
+    due.push_back(wasDue);
+    if (wasDue) closeAdAfter(0.5f);
+    if (press == 3) facade.RollbackPlayIntersitialNumber();
+  }
+  EXPECT_THAT(due, ElementsAre(false, true, false, false, true));
+  EXPECT_EQ(analytics.count("event Admob interstitial"), 2);
+}
+
+TEST_F(Ads, PricesArriveAsWidenedFloats) {
+  MUmengManage::Instance().Pay(4.99f, "package1", 1, 4.99f);
+  EXPECT_THAT(analytics.record, ElementsAre("pay 4.989999771118164 1 package1 1 4.989999771118164"));
+}
+
+TEST_F(Ads, TheSingleUnitInterstitialHoldsTimeUntilItCloses) {
+  game.wait(0.1f);
+  CreatGoogleInterstitial::Instance().Prestrain();
+  game.wait(0.1f);
+  int resumed = 0;
+  CreatGoogleInterstitial::Instance().PlayInterstitial(true, [&] { ++resumed; });
+  const std::int64_t shownAt = tickCount();
+  game.wait(1);
+  EXPECT_EQ(tickCount(), shownAt);
+
+  closeAdAfter(0);
+  EXPECT_GT(tickCount(), shownAt);
+  EXPECT_EQ(resumed, 1);
+  EXPECT_EQ(analytics.count("event PlayInterstitial"), 1);
+}
+
+TEST_F(Ads, TheSingleUnitWrappersGiveUpAfterTheirRetries) {
+  game.wait(0.1f);
+  takeLoadedUnits();
+  kit.noFill = true;
+  CreatGoogleInterstitial::Instance().Prestrain();
+  game.wait(10);
+  EXPECT_EQ(takeLoadedUnits().size(), 302u);
+
+  CreatGoogleVideo::Instance().Prestrain();
+  game.wait(1);
+  EXPECT_THAT(takeLoadedUnits(), ElementsAre("", settings().singleRewardedUnit));
+
+  facade.AD_PlayBanner();
+  facade.AD_PlayBanner();
+  facade.AD_PlayBanner2();
+  game.wait(1);
+  EXPECT_THAT(takeLoadedUnits(), ElementsAre("", ""));
+}
+
+TEST_F(Ads, TheSingleUnitVideoPaysAtTheRewardEvent) {
+  game.wait(0.1f);
+  CreatGoogleVideo::Instance().Prestrain();
+  game.wait(0.1f);
+  int paid = 0;
+  CreatGoogleVideo::Instance().PlayVideo([&] { ++paid; });
+  game.wait(3.2f);
+  EXPECT_EQ(paid, 1);
+  EXPECT_EQ(analytics.count("event VideoPlay"), 1);
+}
+
+}  // namespace
