@@ -82,7 +82,7 @@ struct Rating : testing::Test {
     game.dragScreen(handle, {screenPointOf(*track).x + (share - 0.5f) * track->size().x, handle.y});
   }
 
-  Driver game;
+  Driver game{{.game = {.offline = true}}};
   const std::vector<kits::SimulatedDevice::OpenedLink>& links = kits::simulatedDevice().openedLinks;
 };
 

@@ -11,7 +11,7 @@ using testing::ElementsAre;
 namespace {
 
 TEST(Bear, LooksUpThrowsAndSettlesWithAShot) {
-  Driver game({.level = 2});
+  Driver game({.game = {.offline = true}, .level = 2});
   waitUntilReady(game);
   std::vector<std::string> played;
   SpineAnimationManager::Instance().GetPeopleSpine()->started.connect(
@@ -28,7 +28,7 @@ TEST(Bear, LooksUpThrowsAndSettlesWithAShot) {
 
 TEST(Bear, PlaysEveryStateAndReportsItsEnd) {
   using Manager = SpineAnimationManager;
-  Driver game({.level = 2});
+  Driver game({.game = {.offline = true}, .level = 2});
   waitUntilReady(game);
   Manager& bear = Manager::Instance();
   for (int state = 0; state <= int(Manager::PeopleSpienStatue::Se03); ++state) {

@@ -27,7 +27,7 @@ Node ear(float side) {
   return joint(sided(side, "ear root"), {0, 36}, part("ear", "ear").at(side * 36, 29).rotation(-side * 32));
 }
 
-Node brow(float side) { return part(sided(side, "brow"), "brow").at(side * 25, 60).rotation(-side * 10); }
+Node brow(float side) { return part(sided(side, "brow"), "brow").at(side * 25, 61).rotation(-side * 4); }
 
 Node head() {
   return joint("head", {0, 59}, ear(kLeft), ear(kRight), part("skull", "head"),

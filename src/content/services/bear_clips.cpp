@@ -43,9 +43,9 @@ constexpr BearPose kTossing{.hop = 26, .stretch = 1.1f, .lean = 6, .kick = 22, .
     .leftArm = 70, .rightArm = 112, .hatLift = 9, .hatTilt = 10, .eyes = "happy", .mouth = "laugh"};
 
 constexpr BearPose kWorriedLeft{.stretch = 0.96f, .lean = 2, .nod = -3, .tilt = 5, .gazeX = -4, .gazeY = -2, .leftArm = -58,
-    .rightArm = -50, .earDroop = 17, .hatLift = -3, .hatTilt = 13, .browWorry = 22, .eyes = "wet", .mouth = "worried"};
+    .rightArm = -50, .earDroop = 17, .hatLift = -3, .hatTilt = 13, .browWorry = 32, .eyes = "wet", .mouth = "worried"};
 constexpr BearPose kWorriedRight{.stretch = 0.945f, .lean = -2, .nod = -4, .tilt = -4, .gazeX = 4, .gazeY = -2, .leftArm = -50,
-    .rightArm = -58, .earDroop = 21, .hatLift = -3, .hatTilt = 9, .browWorry = 26, .eyes = "wet", .mouth = "worried"};
+    .rightArm = -58, .earDroop = 21, .hatLift = -3, .hatTilt = 9, .browWorry = 38, .eyes = "wet", .mouth = "worried"};
 
 constexpr BearPose kGasp{.hop = 20, .stretch = 1.12f, .kick = 16, .gazeX = 4, .gazeY = 2, .leftArm = 80, .rightArm = 80,
     .earDroop = -6, .hatLift = 20, .hatTilt = -10, .browLift = 4, .eyes = "star", .mouth = "oh"};

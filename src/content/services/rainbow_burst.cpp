@@ -19,7 +19,7 @@ Node stars() {
           .lifetime = {0.5f, 0.9f},
           .size = {0.25f, 0.5f},
           .endScale = 0.3f,
-          .speed = {4, 9},
+          .speed = {6, 13},
           .gravity = {0, -4},
           .drag = 3,
           .spin = {-360, 360},
@@ -31,13 +31,11 @@ Clip burst() {
   return Clip("active", 0.8f)
       .scale("flash", {{0, 0.6f}, {0.2f, 3, Ease::OutCubic}})
       .alpha("flash", {{0, 1}, {0.1f, 1}, {0.4f, 0}})
-      .scale("petals", {{0, 0.2f}, {0.4f, 1.15f, Ease::OutCubic}, {0.6f, 1.2f}})
+      .scale("petals", {{0, 0.2f}, {0.35f, 1.6f, Ease::OutCubic}, {0.6f, 1.75f}})
       .rotation("petals", {{0, 0}, {0.6f, -50, Ease::OutQuad}})
       .alpha("petals", {{0, 1}, {0.3f, 1}, {0.55f, 0}})
-      .scale("ring", {{0, 0.1f}, {0.7f, 1.5f, Ease::OutCubic}})
-      .alpha("ring", {{0, 1}, {0.4f, 1}, {0.7f, 0}})
-      .scale("echo", {{0.15f, 0.1f}, {0.8f, 1, Ease::OutCubic}})
-      .alpha("echo", {{0.15f, 0}, {0.2f, 0.9f}, {0.5f, 0.9f}, {0.8f, 0}})
+      .scale("ring", {{0, 0.1f}, {0.7f, 1.2f, Ease::OutCubic}})
+      .alpha("ring", {{0, 1}, {0.25f, 1}, {0.65f, 0}})
       .event(0, [](Object& effect) { effect.at<Particles>("stars")->play(); });
 }
 
@@ -46,6 +44,6 @@ Clip burst() {
 Node rainbowBurst() {
   return animated(
       node("ColorBallAni2", layerOf("petals", "rainbow_burst/petals"), layerOf("ring", "rainbow_burst/ring"),
-          layerOf("echo", "rainbow_burst/ring"), layerOf("flash", "fx/glow").additive(), stars()),
+          layerOf("flash", "fx/glow").additive(), stars()),
       {burst()}, Playback::OnRequest);
 }
