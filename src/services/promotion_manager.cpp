@@ -1,6 +1,5 @@
 #include "services/promotion_manager.h"
 
-#include <array>
 #include <numeric>
 
 #include "engine/storage/files.h"
@@ -12,17 +11,16 @@ namespace {
 
 constexpr const char* kFeedFile = "Game.xml";
 constexpr float kRereadDelay = 0.2f;
+constexpr std::size_t kPicturesPerApp = 3;
 
-struct AppPicture {
-  std::string AppData::*path;
-  const char* fileEnding;
-};
+std::string iconFile(const AppData& app) { return app.packageName + "_icon_.bytes"; }
+std::string gifFile(const AppData& app) { return app.packageName + "_gif_.bytes"; }
+std::string bannerFile(const AppData& app) { return app.packageName + "_banner_.bytes"; }
 
-constexpr std::array<AppPicture, 3> kPictures{{
-    {&AppData::iconPath, "_icon_.bytes"},
-    {&AppData::gifPath, "_gif_.bytes"},
-    {&AppData::bannerPath, "_banner_.bytes"},
-}};
+bool isMissing(const std::filesystem::path& file) {
+  std::error_code unreachable;
+  return !std::filesystem::exists(file, unreachable);
+}
 
 }  // namespace
 
@@ -59,9 +57,17 @@ void PromoManager::takeDownloadedFeed() {
 
 void PromoManager::DownloadAppData() {
   for (const AppData& app : downLoadAppList) {
-    for (const AppPicture& picture : kPictures) downloadPicture(app.*picture.path, app.packageName + picture.fileEnding);
+    DownloadAppIcon(app);
+    DownloadAppGIF(app);
+    DownloadAppBanner(app);
   }
 }
+
+void PromoManager::DownloadAppIcon(const AppData& app) { downloadPicture(app.iconPath, iconFile(app)); }
+
+void PromoManager::DownloadAppGIF(const AppData& app) { downloadPicture(app.gifPath, gifFile(app)); }
+
+void PromoManager::DownloadAppBanner(const AppData& app) { downloadPicture(app.bannerPath, bannerFile(app)); }
 
 void PromoManager::downloadPicture(const std::string& path, const std::string& fileName) {
   startRoutine(
@@ -73,7 +79,7 @@ void PromoManager::DownloadFinish(const std::string& fileName) {
   if (!isNewDownload) {
     FileTool::CopyFile(newPath / fileName, oldPath / fileName);
     announce("调用刷新数据2");
-  } else if (downloadCount == kPictures.size() * downLoadAppList.size()) {
+  } else if (downloadCount == kPicturesPerApp * downLoadAppList.size()) {
     finishCycle();
   }
 }
@@ -96,12 +102,12 @@ void PromoManager::ParseOldPathXml() {
       logInfo("删除{}", app.name);
       continue;
     }
-    for (const AppPicture& picture : kPictures) {
-      const std::string fileName = app.packageName + picture.fileEnding;
-      std::error_code unreachable;
-      if (!std::filesystem::exists(oldPath / fileName, unreachable)) downloadPicture(app.*picture.path, fileName);
-      app.*picture.path = oldPath / fileName;
-    }
+    if (isMissing(oldPath / iconFile(app))) DownloadAppIcon(app);
+    if (isMissing(oldPath / gifFile(app))) DownloadAppGIF(app);
+    if (isMissing(oldPath / bannerFile(app))) DownloadAppBanner(app);
+    app.iconPath = oldPath / iconFile(app);
+    app.gifPath = oldPath / gifFile(app);
+    app.bannerPath = oldPath / bannerFile(app);
     appList.push_back(std::move(app));
   }
   announce("调用刷新数据1");

@@ -27,6 +27,9 @@ class PromoManager : public Singleton<PromoManager> {
   void DownloadXML();
   void takeDownloadedFeed();
   void DownloadAppData();
+  void DownloadAppIcon(const AppData& app);
+  void DownloadAppGIF(const AppData& app);
+  void DownloadAppBanner(const AppData& app);
   void downloadPicture(const std::string& path, const std::string& fileName);
   void DownloadFinish(const std::string& fileName);
   void finishCycle();
