@@ -139,6 +139,13 @@ TEST(LevelMap, TheMarkerOpensTheAvatarPicker) {
   game.wait(1);
   EXPECT_EQ(game.find("Conent")->childCount(), 5);
 
+  game.tap("InputField");
+  game.key('r');
+  game.key('g');
+  game.wait(0.5f);
+  EXPECT_THAT(game.panels(), ElementsAre("MainMenuPanel", "Menu_Profile"));
+  EXPECT_NEAR(game.find("Item1")->anchoredPosition().x, 0, 0.01f);
+
   game.tap("Item2");
   game.wait(0.5f);
   game.tap("Item3");

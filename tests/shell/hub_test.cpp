@@ -1,4 +1,6 @@
 #include "board/game_constants.h"
+#include "board/game_switches.h"
+#include "board/grid.h"
 #include "board/level_data.h"
 #include "engine/animation/clip_player.h"
 #include "engine/audio/sound.h"
@@ -10,6 +12,8 @@
 #include "shell/debug_aids.h"
 #include "shell/development_start.h"
 #include "shell/function_manager.h"
+#include "shell/game_root.h"
+#include "shell/loading_panel.h"
 #include "shell/map_player.h"
 
 namespace {
@@ -126,4 +130,36 @@ TEST(DeveloperAids, ActOnlyInADebugBuild) {
   game.wait(3);
   EXPECT_THAT(game.text("FrameRate"), testing::StartsWith("FPS: "));
   EXPECT_EQ(MGameDataInfo::GetStarForLevel(100), 3);
+}
+
+TEST(DeveloperAids, TheKitTrialShowsAVideo) {
+  Driver game;
+  game.wait(2);
+  assemble(canvas("Canvas", "", 50).with<::Test>().add(sheet("Button").size(200, 100), sheet("Avatar").at(0, 200)));
+  game.tick();
+  game.tap("Canvas/Button");
+  game.tick(2);
+  EXPECT_TRUE(game.shown("SimulatedAd"));
+}
+
+TEST(Hub, ActionsForScenesToBindWork) {
+  Driver game(offline());
+  prefs::setInt("FireBallBoost", 1);
+  playLevel(game, 16);
+  game.tap("FireBallBoost");
+  game.wait(1);
+  const Ref<Object> bubble = mainscript::Instance->GetBoxCatapult_Grid()->Busy();
+  hub().GameEffectRemove();
+  EXPECT_THAT(bubble->tag(), testing::AnyOf("blue", "green"));
+  EXPECT_NE(hub().GetGameEffect()->parent(), bubble);
+
+  const Ref<Object> menu = assemble(node("Menu").inactive());
+  findObject<GameRoot>("UIManage")->ShowSettings(menu);
+  EXPECT_TRUE(menu->active());
+  EXPECT_FALSE(MGameSwitch::GetGameLogicActiveStatue());
+
+  loadingPanel::NextLoadType = loadingPanel::LoadpanelType::map;
+  hub().Faild_Map();
+  game.wait(1.2f);
+  EXPECT_EQ(game.scene(), "map");
 }

@@ -8,8 +8,8 @@
 namespace {
 
 Node toast() {
-  return ui::card("popMessage", {660, 124})
-      .add(ui::label("Text", "", ui::ink(34), 600).at(0, 3),
+  return image("popMessage", "ui/toast", {690, 124})
+      .add(ui::label("Text", "", {.size = 34}, 600).at(0, 4),
           ui::icon("img_heart", "ui/heart", 96).anchor(0.5f, 1).at(0, 14));
 }
 
