@@ -15,6 +15,7 @@
 #include "play/mainscript.h"
 #include "progress/game_data.h"
 #include "progress/lost_panel.h"
+#include "progress/quit_panel.h"
 #include "shell/audio_manager.h"
 #include "shell/ui_manager.h"
 
@@ -96,6 +97,7 @@ Routine creatorBall::IE_PlayFirstBallAnimation(Ref<Object> bubble) {
   effect->remove();
   lightLauncher();
   unlockControls();
+  if (GameQuitPanel::QuitConfirmed) co_return;
   openTutorialIfDue();
   offerRetryBoosterIfDue();
 }
