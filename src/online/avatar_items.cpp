@@ -43,14 +43,17 @@ void AvatarAutoCheck::check() {
 
 void AvatarAutoCheck::showAvatar() {
   const int number = numberOf(mGameDate::GetPlayerAvatar());
+  Picture picture;
   if (number == kSocialAvatarNumber) {
-    AvatarImage->picture = ImageManager::Instance().GetPicFormLocal(mGameDate::GetFacebook_ID());
+    picture = ImageManager::Instance().GetPicFormLocal(mGameDate::GetFacebook_ID());
     MAvatar->active(true);
   } else {
     if (std::exchange(IsActiveAavatar, false)) MAvatar->active(true);
-    AvatarImage->picture = mRanking::GetAvatarSprite(fmt::format("{}{}", kAvatarPrefix, number), true);
+    picture = mRanking::GetAvatarSprite(fmt::format("{}{}", kAvatarPrefix, number), true);
   }
-  if (!AvatarImage->picture) logInfo("There is no picture for avatar {}", number);
+  // Without a picture the image would be a blank square, so it keeps what it shows.
+  if (!picture) return logInfo("There is no picture for avatar {}", number);
+  AvatarImage->picture = picture;
 }
 
 bool AvatarAutoCheck::showsDefaultIcon() const {

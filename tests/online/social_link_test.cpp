@@ -4,6 +4,7 @@
 #include "online/facebook_manager.h"
 #include "online/fb_manager.h"
 #include "online/online_game.h"
+#include "progress/journey.h"
 
 namespace {
 
@@ -54,7 +55,7 @@ TEST_F(SocialLink, MergesTheGuestIntoTheSocialAccountAndReloadsTheMap) {
   EXPECT_THAT(sent("/song/record", "user_id"), AllOf(Not(IsEmpty()), Each(social)));
 }
 
-TEST_F(SocialLink, AFailedMergeStillLoadsTheMapAndCanBeTriedAgain) {
+TEST_F(SocialLink, AFailedMergeLosesNothing) {
   const std::string guest = returningGuest({{"coin", "120"}});
   kit.loginAnswer = Answer::Accept;
   openPreLevelPanel();
@@ -75,6 +76,29 @@ TEST_F(SocialLink, AFailedMergeStillLoadsTheMapAndCanBeTriedAgain) {
   waitForMap();
   EXPECT_TRUE(mGameDate::GetLocalFacebbookState());
   EXPECT_EQ(server.record(server.account(kit.member.id)).coin, "150");
+}
+
+TEST(SocialLinkAfterAWin, LeavesTheLevelEvenWhenItFailsAndASecondPressCompletesIt) {
+  Journey game(3);
+  ServerControl server(game);
+  kits::simulatedSocial().loginAnswer = Answer::Accept;
+  game.start();
+  game.win(12000);
+  game.wait(5);
+  EXPECT_EQ(game.text("Item1/txt_name"), "YOU");
+
+  server.fail("/userupdate");
+  game.tap("btn_fb");
+  ASSERT_TRUE(game.awaitTop("GameStarPanel", 10));
+  EXPECT_EQ(game.scene(), "map");
+  EXPECT_FALSE(prefs::has("LogonFacebook"));
+
+  game.wait(2);
+  server.up();
+  game.tap("btn_fb");
+  game.wait(1);
+  EXPECT_TRUE(mGameDate::GetLocalFacebbookState());
+  EXPECT_THAT(server.record(mServer::Instance().GetUserID()).unlockball, StartsWith("0,1,1,1,0"));
 }
 
 TEST_F(SocialLink, AnUnreadableGuestRecordStopsTheMergeBeforeAnyPost) {

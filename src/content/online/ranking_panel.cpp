@@ -18,7 +18,7 @@ Node row(std::string name, bool own) {
   const TextStyle style = own ? TextStyle{.size = 32, .color = kOwnInk} : ui::ink(32);
   const float faceY = 3;
   return image(std::move(name), own ? "ranking/card_own" : "ranking/card", kRowSize)
-      .add(ui::label("ranking", "", {.size = 40, .color = style.color}, 70)
+      .add(ui::label("ranking", "-", {.size = 40, .color = style.color}, 70)
                .at(-220, faceY + 3)
                .add(image("Image", "ranking/medal_ring_1", {97, 114}).at(0, -13).inactive()),
           node("avatar", avatarPicture("Avatar", kHeadSide),
@@ -26,7 +26,7 @@ Node row(std::string name, bool own) {
               .at(-126, faceY),
           ui::label("name", own ? "You" : "", ui::leftAligned(style), 190).at(22, faceY),
           image("gradeBG", own ? "ranking/score_own" : "ranking/score", {136, 48}).at(192, faceY),
-          ui::label("grade", "", {.size = 28, .color = style.color}, 120).at(192, faceY));
+          ui::label("grade", "-", {.size = 28, .color = style.color}, 120).at(192, faceY));
 }
 
 // Until the server has answered, it shows the avatar that is chosen on this device.
@@ -78,8 +78,8 @@ Clip opening() {
 
 Node rankingPanel() {
   Node panel = ui::modal("RankingPanel", node("Image", board(), ownRow()), list());
-  // The panel below keeps its own backdrop.
-  panel.child("BG_mask").tint(kBlack.withAlpha(0.45f));
+  // Lighter than usual, because the pre-level panel keeps its own backdrop below it.
+  panel.child("BG_mask").tint(kBlack.withAlpha(0.65f));
   return animated(std::move(panel), {opening()}, Playback::OnRequest).with<mRankingPanel>([](mRankingPanel& ranking) {
     ranking.mItem = ranking.object().at("Scroll View/Viewport/Content/Item");
     ranking.mItem_Disctance = 8;
