@@ -13,6 +13,7 @@ class RateLayer : public Component {
   void sliderChange();
   void setStars(int num);
   void canCel() { starNum = 0; }
+  void rateForUs() {}
 
  private:
   void onStart() override;
