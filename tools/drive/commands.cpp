@@ -1,6 +1,7 @@
 #include "drive/commands.h"
 
 #include "drive/arguments.h"
+#include "drive/autoplay/player.h"
 #include "drive/level_access.h"
 #include "drive/online_commands.h"
 #include "engine/core/runtime.h"
@@ -72,6 +73,12 @@ void drag(Driver& driver, Arguments& arguments, json&) {
   driver.dragScreen(from, arguments.point());
 }
 
+void playLevel(Driver& driver, Arguments&, json& reply) {
+  const autoplay::Outcome outcome = autoplay::playLevel(driver);
+  if (outcome.stuck) throw DriveError("no shot is accepted and no panel opens");
+  reply.update({{"won", outcome.won}, {"shots", outcome.shots}, {"preview_misses", outcome.previewMisses}});
+}
+
 using Command = void (*)(Driver&, Arguments&, json& reply);
 
 const std::map<std::string, Command> kCommands{
@@ -82,6 +89,7 @@ const std::map<std::string, Command> kCommands{
     {"move", [](Driver& driver, Arguments& arguments, json&) { driver.move(arguments.point()); }},
     {"release", [](Driver& driver, Arguments&, json&) { driver.release(); }},
     {"shoot", [](Driver& driver, Arguments& arguments, json&) { driver.shoot(arguments.point()); }},
+    {"autoplay", playLevel},
     {"drag", drag},
     {"key", key},
     {"type", [](Driver& driver, Arguments& arguments, json&) { driver.type(arguments.rest()); }},

@@ -1,0 +1,138 @@
+#include "drive/autoplay/player.h"
+
+#include "board/cell_model.h"
+#include "board/landing_cells.h"
+#include "common/layers.h"
+#include "drive/autoplay/aim_options.h"
+#include "drive/autoplay/shot_value.h"
+#include "drive/driver.h"
+#include "drive/level_access.h"
+#include "play/ball.h"
+#include "play/running_level.h"
+#include "shell/ui_manager.h"
+
+namespace autoplay {
+namespace {
+
+constexpr float kPatienceSeconds = 30;
+constexpr float kAimErrorDegrees = 0.9f;
+constexpr float kPointerDistance = 3.5f;
+constexpr float kBankDiscount = 0.85f;
+constexpr float kWorthASwap = 0.3f;
+constexpr float kSwapSeconds = 0.8f;
+constexpr float kLongestFlight = 4;
+
+struct Plan {
+  float angle = 90;
+  float value = -INFINITY;
+};
+
+// Notes the cell of the first field bubble that a shot touches.
+class TouchWitness final : public Component {
+ public:
+  Ref<Object> cell;
+
+ private:
+  void onContact(const Contact& contact) override {
+    if (!cell && contact.other->layer() == layer::kBall && contact.other->tag() != "soap")
+      cell = contact.other->get<ball>()->mesh;
+  }
+};
+
+bool levelIsOver() {
+  const std::optional<UIPanelType> top = UIManager::Instance().topType();
+  return top == UIPanelType::GameCountPanel || top == UIPanelType::ContinuePanel || top == UIPanelType::GameFaildPanel;
+}
+
+// The wheel takes shots while it still turns, but nobody can aim at that.
+bool waitForTheFieldToRest(Driver& driver) {
+  Vec2 before{INFINITY};
+  return driver.waitUntil(
+      [&] {
+        if (levelIsOver()) return true;
+        const Vec2 now = GameBallPositionData::Instance().cells().front()->position();
+        return glm::distance(std::exchange(before, now), now) < 1e-4f && shotWouldBeAccepted();
+      },
+      kPatienceSeconds);
+}
+
+Plan bestPlan(const FieldView& field, const std::vector<AimOption>& options, BallColor color) {
+  Plan best;
+  std::map<int, float> values;
+  for (const AimOption& option : options) {
+    if (!values.contains(option.landing)) values[option.landing] = valueOfShot(field, option.landing, color);
+    const float chance = std::min(option.width / (2 * kAimErrorDegrees), 1.0f) * (option.banked ? kBankDiscount : 1);
+    const float value = std::min(values[option.landing], values[option.landing] * chance);
+    if (value > best.value) best = {option.angle, value};
+  }
+  return best;
+}
+
+class Player {
+ public:
+  explicit Player(Driver& driver) : driver_(driver), hand_(driver.options().seed) {}
+
+  Outcome play() {
+    waitUntilReady(driver_);
+    for (bool maySwap = true; !outcome_.stuck && !levelIsOver(); outcome_.stuck |= !waitForTheFieldToRest(driver_)) {
+      if (!shotWouldBeAccepted()) continue;
+      const FieldView field = FieldView::ofRunningLevel();
+      const std::vector<AimOption> options = aimOptions(field);
+      const Plan plan = bestPlan(field, options, colorOf(*play::launcherBubble()));
+      const Ref<Object> next = play::nextBubble();
+      if (maySwap && next && bestPlan(field, options, colorOf(*next)).value > plan.value + kWorthASwap) {
+        swap();
+        maySwap = false;
+      } else {
+        shoot(plan.angle + hand_.between(-kAimErrorDegrees, kAimErrorDegrees));
+        maySwap = true;
+      }
+    }
+    outcome_.won = play::status() == GameState::Win;
+    outcome_.score = mainscript::Score;
+    outcome_.stars = play::turn().stars;
+    return outcome_;
+  }
+
+ private:
+  void swap() {
+    driver_.press(play::nextBubble()->position());
+    driver_.release();
+    driver_.wait(kSwapSeconds);
+  }
+
+  void shoot(float angle) {
+    const Ref<ball> shot = play::launcherBubble()->get<ball>();
+    const Ref<TouchWitness> witness = shot->object().getOrAdd<TouchWitness>();
+    driver_.press(kLauncher + directionOf(angle) * kPointerDistance);
+    driver_.tick(2);
+    const Ref<Object> predicted = GameBallPositionData::Instance().GetmNextBall;
+    driver_.release();
+    if (shot && !shot->HadShoot) {
+      outcome_.stuck = gameTime() - lastShotAt_ > kPatienceSeconds;
+      return;
+    }
+    ++outcome_.shots;
+    lastShotAt_ = gameTime();
+
+    driver_.waitUntil([shot] { return !shot || !shot->setTarget; }, kLongestFlight);
+    if (!shot || !shot->mesh || !predicted || shot->mesh == predicted) return;
+    const std::vector<Ref<Object>> around = AllMeshsData::Instance().GetNearObjcet(predicted);
+    const bool grazed = std::ranges::find(around, witness->cell) == around.end();
+    if (!play::onWheel() || !(grazed || shot->GetIsHitTopBorder())) ++outcome_.previewMisses;
+  }
+
+  Driver& driver_;
+  Random hand_;
+  Outcome outcome_;
+  float lastShotAt_ = gameTime();
+};
+
+}  // namespace
+
+Outcome playLevel(Driver& driver) {
+  if (driver.scene() != "game") throw DriveError("no level is running");
+  return Player(driver).play();
+}
+
+}  // namespace autoplay

@@ -1,0 +1,14 @@
+#pragma once
+
+#include "drive/driver.h"
+
+struct SurveyOptions {
+  DriverOptions driver;  // the seeds start at its seed
+  int firstLevel = 1;
+  int lastLevel = 110;
+  int seeds = 1;
+  bool json = false;
+};
+
+// Plays each level with each seed and prints how it went. False when anything went wrong other than losing.
+bool surveyLevels(const SurveyOptions& options);

@@ -1,0 +1,42 @@
+#include <CLI/CLI.hpp>
+
+#include "board/level_data.h"
+#include "playtest/level_survey.h"
+
+namespace {
+
+void parseLevels(const std::string& text, SurveyOptions& options) {
+  const std::vector<std::string> ends = split(text, '-');
+  options.firstLevel = parseInt(ends.front()).value_or(0);
+  options.lastLevel = parseInt(ends.back()).value_or(0);
+  if (ends.size() > 2 || options.firstLevel < 1 || options.lastLevel < options.firstLevel ||
+      options.lastLevel > LevelData::MaxLevel) {
+    throw CLI::ValidationError("--levels", fmt::format("must be a level or a range within 1-{}", LevelData::MaxLevel));
+  }
+}
+
+}  // namespace
+
+int main(int argc, char** argv) try {
+  SurveyOptions survey;
+  // The server has no say in how a level goes, and signing in takes longer than playing one.
+  survey.driver.game.offline = true;
+
+  CLI::App parser("Plays Popcomb's levels as a fair player would, and says how it went.", "popcomb-playtest");
+  parser
+      .add_option_function<std::string>(
+          "--levels", [&](const std::string& text) { parseLevels(text, survey); },
+          "A level or a range; all unless given")
+      ->option_text("FIRST-LAST");
+  parser.add_option("--seeds", survey.seeds, "Plays of each level")->check(CLI::PositiveNumber);
+  parser.add_option("--first-seed", survey.driver.seed, "The seed of the first play")->capture_default_str();
+  parser.add_option("--level-files", survey.driver.levels, "Level files that replace the shipped ones")
+      ->check(CLI::ExistingDirectory);
+  parser.add_flag("--json", survey.json, "End with one line of JSON");
+  int status = 0;
+  if (!parseOptions(parser, argc, argv, status)) return status;
+  return surveyLevels(survey) ? 0 : 1;
+} catch (const std::exception& error) {
+  fmt::print(stderr, "popcomb-playtest: {}\n", error.what());
+  return 1;
+}

@@ -1,0 +1,10 @@
+#pragma once
+
+#include <functional>
+#include <optional>
+#include <string>
+
+// Runs each job in a process of its own, since the game keeps static state, on all cores. `report` gets each job's
+// result in this process, or none when the job crashed or hung. Call it before any thread has been started.
+void runInProcesses(int jobCount, const std::function<std::string(int job)>& run,
+    const std::function<void(int job, const std::optional<std::string>& result)>& report);
