@@ -165,6 +165,21 @@ TEST(Turn, AShotIntoTheTopRowOfAClearAllLevelPopsItself) {
   EXPECT_EQ(CleanBallData::UIBallNumber(), 4);
 }
 
+TEST(Turn, AFreedAnimalFliesToTheGoalInsteadOfACup) {
+  Table table({.rows = {"bbbbbbbbbbb"}});
+  LevelData::Mode = ModeGame::Animals;
+  play::turn().TotalTargets = 1;
+  const Ref<Object> animal = table.bubble(0, 0);
+  animal->get<ball>()->StartFall();
+  table.bubble(0, 1)->get<ball>()->StartFall();
+  table.game.wait(0.55f);
+  EXPECT_LT(glm::distance(animal->position(), Vec2(2.3f, 6)), 0.01f);
+  table.game.wait(0.15f);
+  EXPECT_FALSE(animal);
+  EXPECT_EQ(play::turn().TargetCounter1, 1);
+  EXPECT_EQ(mainscript::Score, 0);
+}
+
 TEST(Turn, AShotPassesThroughSoap) {
   Table table({.rows = {"###########", "####oo####.", "#####o#####"}});
   const Ref<Object> shot = table.shoot(table.cell(2, 5)->position());

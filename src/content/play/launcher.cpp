@@ -13,10 +13,10 @@ constexpr Color kHoneyLight = rgb(0xffe9a0);
 constexpr int kShowOrder = sorting::kLauncherBubbleOrder + 20;
 
 Node glowAndSaucer() {
-  const Clip breathe = Clip("glow", 1.6f).looping().scale("ShotBallBGAni", {{0, 2}, {0.8f, 2.3f}, {1.6f, 2}});
+  const Clip breathe = Clip("glow", 1.6f).looping().scale("ShotBallBGAni", {{0, 1.7f}, {0.8f, 1.95f}, {1.6f, 1.7f}});
   // clang-format off
   return animated(node("ShotBallBGAnimation",
-          sprite("ShotBallBGAni", "fx/glow").at(kLauncherSlot).tint(kTransparent).order(-1).additive(),
+          sprite("ShotBallBGAni", "fx/glow").at(kLauncherSlot).tint(kTransparent).order(-1),
           sprite("BG", "launcher/halo").at(kLauncherSlot).tint(kTransparent).order(1),
           sprite("BG2", "launcher/saucer").at(kNextSlot).order(1)
               .add(sprite("Swap", "launcher/swap").at(0.5f, 0.22f).scale(0.9f).order(2))),

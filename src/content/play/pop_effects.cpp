@@ -45,10 +45,11 @@ Node popBurst() {
       particles("Juice", juice).order(kOrder + 1), particles("Sparks", sparks).order(kOrder + 2));
 }
 
+// Its own sorting keeps it in front of the splashes.
 Node scorePopup() {
   const Clip rise = Clip("rise", 1)
                         .scale("", {{0, 0.3f}, {0.22f, 1, Ease::OutBack}})
-                        .y("Text", {{0, 0}, {1, 56, Ease::OutSine}})
+                        .y("Text", {{0, 0}, {1, 78, Ease::OutQuart}})
                         .alpha("Text", {{0.6f, 1}, {0.95f, 0}});
-  return animated(node("PopupScore", text("Text", "", ui::outlined(44))), {rise});
+  return animated(node("PopupScore", text("Text", "", ui::outlined(44))), {rise}).with<Canvas>().order(1);
 }
