@@ -144,7 +144,7 @@ Routine Ball_Collect::IE_CenterballContral(Ref<Object> mCenterball, Action actio
   co_await seconds(0.1f);
 
   tween::move(cake, icon->position(), 0.5f);
-  tween::scale(cake, 0.2f, 0.5f);
+  tween::scale(cake, 0.2f, 0.5f).ease(Ease::InQuad);
   co_await seconds(0.4f);
 
   tween::punchScale(icon, Vec2{0.1f}, 0.5f, 6);

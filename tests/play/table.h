@@ -9,8 +9,8 @@
 #include "drive/driver.h"
 
 // A field drawn with one letter a cell; blanks are only for the eye.
-//   . empty   b g r v y colours   # stone   C centre   * bomb   ! lightning   o soap   ^ thorn   R red cloud   I red
-//   ice
+//   . empty   b g r v y colours   # stone   C centre   * bomb   ! lightning   o soap   ^ thorn
+//   R red cloud   I red ice   m chocolate   x colour-changing, blue at first   c cake
 struct TableSetup {
   ModeGame mode = ModeGame::Vertical;
   int moves = 30;

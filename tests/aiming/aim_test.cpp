@@ -1,0 +1,119 @@
+#include "aiming/aim.h"
+
+#include <gtest/gtest.h>
+
+#include "aiming/guide_dot.h"
+#include "board/landing_cells.h"
+#include "board/level_data.h"
+#include "engine/render/drawable.h"
+#include "engine/build/pieces.h"
+#include "engine/build/spawn.h"
+#include "play/table.h"
+
+namespace {
+
+constexpr char kTop[] = "gvgvgvgvgvg";
+
+std::vector<Ref<Sprite>> visibleDots() {
+  std::vector<Ref<Sprite>> shown;
+  for (const Ref<OverridePointMove>& dot : findComponent<OverrideGuideLine>()->dots()) {
+    if (const Ref<Sprite> sprite = dot->object().get<Sprite>(); sprite->color.a > 0) shown.push_back(sprite);
+  }
+  std::ranges::sort(shown, {}, [](Ref<Sprite> dot) { return dot->object().position().y; });
+  return shown;
+}
+
+Ref<Sprite> preview() { return findObject<Sprite>("-Meshes/PrefabPoint"); }
+Ref<Object> predicted() { return GameBallPositionData::Instance().GetmNextBall; }
+
+TEST(Aim, OpensOnlyAboveTheArrowAndStraightUpToo) {
+  Table table({.rows = {kTop}});
+  table.game.press({1, -2.51f});
+  table.game.wait(0.3f);
+  EXPECT_TRUE(visibleDots().empty());
+  table.game.release();
+  EXPECT_EQ(LevelData::LimitAmount(), 30);
+
+  table.shoot({0, 2});
+  EXPECT_EQ(LevelData::LimitAmount(), 29);
+}
+
+TEST(Guide, DriftsUpToThePreviewInTheBubblesColour) {
+  Table table({.rows = {kTop}});
+  table.load(BallColor::green);
+  table.game.press({0, 2});
+  table.game.wait(40);  // every dot has been round the conveyor
+
+  const std::vector<Ref<Sprite>> dots = visibleDots();
+  ASSERT_GE(dots.size(), 15);
+  for (size_t i = 1; i < dots.size(); ++i) {
+    EXPECT_NEAR(glm::distance(dots[i]->object().position(), dots[i - 1]->object().position()), 0.5f, 0.001f);
+  }
+  EXPECT_LE(dots.back()->object().position().y, preview()->object().position().y);
+  EXPECT_GT(dots.front()->color.g, 2 * dots.front()->color.b);
+
+  const float before = dots.front()->object().position().y;
+  table.game.wait(1);
+  EXPECT_NEAR(dots.front()->object().position().y - before, 1, 0.02f);
+  table.game.release();
+  table.game.tick();
+  EXPECT_TRUE(visibleDots().empty());
+}
+
+TEST(Aim, RevealsTheLandingCellOfOneBounceButNotOfTwo) {
+  Table table({.rows = {kTop}});
+  table.game.press({3, 0});
+  table.game.wait(0.3f);
+  EXPECT_EQ(DrawLine::GetDraswLine()->reflections(), 1);
+  EXPECT_EQ(preview()->color.a, 1);
+  EXPECT_LT(glm::distance(preview()->object().position(), predicted()->position()), 0.001f);
+  EXPECT_LT(visibleDots().back()->object().position().x, 1);
+
+  const Ref<Object> afterOneBounce = predicted();
+  table.game.move({3, -1.4f});
+  EXPECT_EQ(DrawLine::GetDraswLine()->reflections(), 2);
+  EXPECT_EQ(preview()->color.a, 0);
+  EXPECT_NE(predicted(), afterOneBounce);
+}
+
+TEST(Aim, PreviewsBeforeSoapButPredictsBehindIt) {
+  Table table({.rows = {kTop, " .....o.....", ".....oo...."}});
+  table.game.press(table.cell(1, 5)->position());
+  table.game.tick();
+  EXPECT_LT(glm::distance(preview()->object().position(), table.cell(3, 5)->position()), 0.001f);
+  EXPECT_EQ(predicted(), table.cell(1, 5));
+}
+
+TEST(Aim, PredictsNothingForAShotThatMissesTheWheel) {
+  Table table({.mode = ModeGame::Rounded, .rows = {".", ".", ".", " ....gg.....", "....bCb....", " ....rr....."}});
+  table.game.press({0, 2});
+  ASSERT_TRUE(predicted());
+  table.game.move({2.5f, 4});
+  EXPECT_FALSE(predicted());
+}
+
+TEST(LauncherGlow, GoesDarkAtTheShotAndTakesTheNextColour) {
+  Table table({.rows = {"rrr#####rrr"}});
+  const Color& glow = findObject<Sprite>("ShotBallBGAni")->color;
+  table.shoot({0, 2});
+  EXPECT_EQ(glow.a, 0);
+  table.game.wait(0.4f);
+  EXPECT_EQ(glow, (Color{1, 0.1686f, 0.1686f}));
+}
+
+TEST(LinePoint, ShuttlesBetweenItsPointsAndHidesWithItsRingWhenTheyMeet) {
+  Table table({.rows = {kTop}});
+  const Ref<Object> dot =
+      assemble(sprite("Dot", "aim/dot").with<LinePoint>().add(sprite("Ring", "aim/dot").with<FollPointStatue>()));
+  LinePoint& point = *dot->get<LinePoint>();
+  point.startPoint = Table::kLauncher;
+  point.nextPoint = Table::kLauncher + Vec2{0, 1};
+  table.game.wait(2.5f);
+  EXPECT_NEAR(dot->position().y, -2.75f, 0.02f);
+
+  point.nextPoint = point.startPoint;
+  table.game.wait(0.2f);
+  EXPECT_FALSE(dot->at<Sprite>("Ring")->enabled());
+}
+
+}  // namespace

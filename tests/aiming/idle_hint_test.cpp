@@ -1,0 +1,49 @@
+#include "aiming/idle_hint.h"
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+
+#include "board/level_data.h"
+#include "play/table.h"
+
+namespace {
+
+const TableSetup kField{.rows = {"gvgvgvgvgvg"}};
+
+// The seconds until the hint is next shown, or nothing within half a minute.
+std::optional<float> nextHint(Table& table) {
+  const Ref<Object> hint = ThreadManager::GetChangeAni();
+  const float from = gameTime();
+  hint->active(false);
+  if (!table.game.waitUntil([hint] { return hint->active(); })) return std::nullopt;
+  return gameTime() - from;
+}
+
+TEST(IdleHint, ComesEveryElevenSecondsForAsLongAsThePlayerRests) {
+  Table table(kField);
+  table.shoot({0, 2});
+  EXPECT_NEAR(nextHint(table).value(), 11.5f, 0.55f);
+  for (int hint = 2; hint <= 13; ++hint) EXPECT_NEAR(nextHint(table).value(), 11, 0.02f) << hint;
+}
+
+TEST(IdleHint, StaysAwayWithOneMoveLeftOrABoosterArmed) {
+  Table table(kField);
+  LevelData::LimitAmount(1);
+  EXPECT_FALSE(nextHint(table));
+
+  LevelData::LimitAmount(10);
+  table.arm("ColorBallBoost");
+  EXPECT_FALSE(nextHint(table));
+}
+
+TEST(IdleHint, ItsWorkerStopsWithoutSleepingOut) {
+  const auto began = std::chrono::steady_clock::now();
+  for (int i = 0; i < 10; ++i) {
+    ThreadManager::StartThread();
+    ThreadManager::CloseThread();
+  }
+  EXPECT_LT(std::chrono::steady_clock::now() - began, std::chrono::seconds(5));
+}
+
+}  // namespace

@@ -1,0 +1,96 @@
+#include <gtest/gtest.h>
+
+#include "board/level_builder.h"
+#include "engine/physics/physics.h"
+#include "engine/render/drawable.h"
+#include "play/ball.h"
+#include "play/table.h"
+#include "specials/bee.h"
+#include "specials/bee_hits.h"
+#include "specials/combo_display.h"
+
+namespace {
+
+const TableSetup kField{.rows = {"gvgvgvgvgvg", " .....b....."}};
+
+Ref<Bug> summonBee(Table& table) {
+  creatorBall::Instance->CreateBug({0, 0});
+  table.game.wait(1.6f);
+  return findObject("Spiders")->getInTree<Bug>();
+}
+
+TEST(Bee, BouncesAFallingBubbleAndMakesItGlow) {
+  Table table(kField);
+  const Ref<Bug> bee = summonBee(table);
+  bee->ChangeColor(1);
+
+  const Ref<Object> bubble = table.bubble(1, 5);
+  bubble->get<ball>()->StartFall();
+  bubble->position(bee->object().position() + Vec2{0.1f, 1.5f});
+  bubble->get<Body>()->velocity = {0, 0};
+  const auto hits = [name = bubble->name()] { return BugScore::GetScoreFormDic(name).CollisionStage2Number; };
+  ASSERT_TRUE(table.game.waitUntil([&] { return hits() > 0; }, 1));
+  table.game.tick();
+
+  EXPECT_GT(bubble->get<Body>()->velocity.y, 0);
+  EXPECT_FLOAT_EQ(bubble->at<Sprite>("glow")->color.a, 0.5f);
+  const int spares = findObject("BallHitEffect")->childCount();
+  table.settle();
+  EXPECT_EQ(findObject("BallHitEffect")->childCount(), spares + 1);
+  EXPECT_EQ(bee->object().localPosition(), Vec2(0));
+}
+
+TEST(Bee, ComesBackFromThePoolAsANewOne) {
+  Table table(kField);
+  const Ref<Bug> bee = summonBee(table);
+  bee->ChangeColor(1);
+  bee->MoveOut();
+  table.game.wait(2.1f);
+
+  bee->mStart();
+  EXPECT_EQ(bee->BugStage(), 1);
+  EXPECT_TRUE(bee->object().get<CircleCollider>()->trigger());
+  bee->ChangeColor(1);
+  EXPECT_EQ(bee->BugStage(), 2);
+}
+
+TEST(Bee, HitsDoNotCarryIntoTheNextLevel) {
+  Table table(kField);
+  BugScore::AddBallScore("ball7", 1);
+  table.restart(kField);
+  EXPECT_EQ(BugScore::GetScoreFormDic("ball7").CollisionStage1Number, 0);
+}
+
+TEST(Praise, GrowsWithTheFallAndIsNotInterrupted) {
+  Table table(kField);
+  const std::vector<std::pair<int, std::string>> cases{
+      {8, ""}, {9, "Awsome"}, {13, "Awsome"}, {14, "WellDone"}, {18, "WellDone"}, {19, "Fantastic"}};
+  for (const auto& [fallen, expected] : cases) {
+    GameShowCombo::GetGameShowCombo()->ShowComboAnimation(fallen);
+    if (!expected.empty()) GameShowCombo::GetGameShowCombo()->ShowComboAnimation(30);
+    for (const std::string banner : {"Awsome", "WellDone", "Fantastic"}) {
+      EXPECT_EQ(table.game.shown("ComboFontShow/" + banner), banner == expected) << fallen;
+    }
+    table.game.wait(1.6f);
+  }
+}
+
+TEST(ComboNumber, ShowsFromTheSecondStepForASecond) {
+  Table table(kField);
+  GameShowCombo& display = *GameShowCombo::GetGameShowCombo();
+  display.GetCombonumber(1);
+  EXPECT_FALSE(table.game.shown("ComboText"));
+
+  display.ShotBallPostion = {1, 2};
+  display.GetCombonumber(2);
+  EXPECT_EQ(table.game.text("ComboText"), "2");
+  EXPECT_LT(glm::distance(findObject("ComboText")->position(), Vec2(1, 2)), 0.01f);
+  table.game.wait(1.05f);
+  EXPECT_FALSE(table.game.shown("ComboText"));
+
+  display.GetCombonumber(3);
+  scenes::load("map");
+  table.game.wait(1.5f);
+}
+
+}  // namespace

@@ -1,0 +1,93 @@
+#include <gtest/gtest.h>
+
+#include "board/level_status.h"
+#include "engine/render/drawable.h"
+#include "play/ball.h"
+#include "play/table.h"
+#include "specials/collect_tally.h"
+#include "specials/collectable.h"
+#include "specials/top_stars.h"
+
+namespace {
+
+using enum BallColor;
+
+std::string goal(Table& table) { return table.game.text("Canvas/Target"); }
+
+TEST(TopStars, AreEarnedAtOnceFlyToTheIconAndAreLostWhenACellIsRefilled) {
+  Table table({.rows = {".gvgrrrgvg."}});
+  EXPECT_EQ(goal(table), "2/6");
+
+  table.shoot(red, 1, 5);
+  ASSERT_TRUE(table.game.waitUntil([&] { return goal(table) == "5/6"; }, 2));
+  const Ref<SmoothMove> star = findComponent<SmoothMove>();
+  const Vec2 icon = findObject("Canvas/Target_Icon")->position();
+  table.game.wait(0.5f);
+  EXPECT_GT(glm::distance(star->object().position(), icon), 1);
+  table.game.wait(0.8f);
+  EXPECT_LT(glm::distance(star->object().position(), icon), 0.01f);
+
+  table.shoot(yellow, 0, 5);
+  ASSERT_TRUE(table.game.waitUntil([&] { return goal(table) == "4/6"; }, 2));
+  EXPECT_TRUE(table.game.shown("Target_Icon/Ani"));
+  table.game.wait(1);
+  EXPECT_FALSE(table.game.shown("Target_Icon/Ani"));
+}
+
+TEST(TopStars, ASpentBombOrMixerNoLongerFillsItsCell) {
+  Table table({.rows = {"gvgvm*gvgvg", " ...b......."}});
+  table.shoot(red, 1, 5);
+  table.settle();
+  EXPECT_EQ(goal(table), "3/6");
+}
+
+TEST(Cakes, AreHeldByAnyNeighbourOfTheirGroupAndWinBeforeTheyArrive) {
+  Table table({.mode = ModeGame::Collect, .rows = {"gv...r...vg", " .....c.....", "......c...."}});
+  table.game.wait(1);
+  EXPECT_EQ(goal(table), "2");
+
+  table.bubble(0, 5)->get<ball>()->OverrideGrowUp(0, false, false);
+  table.game.wait(0.25f);
+  EXPECT_EQ(goal(table), "0");
+  EXPECT_EQ(GamePlay::Instance->GameStatus(), GameState::Win);
+  EXPECT_TRUE(findComponent<Ball_Collect>());
+  table.game.wait(1.1f);
+  EXPECT_FALSE(findComponent<Ball_Collect>());
+}
+
+TEST(Cakes, OfAnAbandonedLevelAreForgotten) {
+  const TableSetup setup{.mode = ModeGame::Collect, .rows = {"gvgvgrgvgvg", " .....c....."}};
+  Table table(setup);
+  table.restart(setup);
+  EXPECT_EQ(goal(table), "1");
+}
+
+TEST(CollectTally, StoresOnlyWonLevelsUntilTheNextTaskDay) {
+  using enum GameTypeCollect::GameCollectType;
+  GameTypeCollect& tally = GameTypeCollect::Instance();
+  tally.UpdateCollectType("red", 7, true);
+
+  tally.IsUpdateLocalCollectData(false);
+  for (const char* tag : {"blue", "blue", "bluemisty", "bomb", "Ball"}) tally.UpdateCollectType(tag, 1, true);
+  tally.UpdateCollectType(Prop_FireBall, 1, true);
+  tally.UpdateCollectType(Prop_FireBall, 1, false);
+  prefs::setInt("GameTypeCollect:blueball", 10);
+  tally.IsUpdateLocalCollectData(true);
+
+  EXPECT_EQ(tally.GetCollectType(blueball), 12);
+  for (const auto kind : {redball, misty, bomb, Prop_FireBall}) EXPECT_EQ(tally.GetCollectType(kind), 0);
+  EXPECT_TRUE(prefs::has("GameTypeCollect:none"));
+
+  tally.Init();
+  tally.IsUpdateLocalCollectData(true);
+  EXPECT_FALSE(prefs::has("GameTypeCollect:blueball"));
+}
+
+TEST(GoalLabel, OfAWheelReadsZeroUntilTheCentreIsFree) {
+  Table table({.mode = ModeGame::Rounded, .rows = {".", ".", ".", ".", ".....C.....", " ....rr....."}});
+  EXPECT_EQ(goal(table), "0");
+  table.shoot(red, 12, 5);
+  EXPECT_TRUE(table.game.waitUntil([&] { return goal(table) == "1/1"; }, 6));
+}
+
+}  // namespace

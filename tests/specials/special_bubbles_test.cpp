@@ -1,0 +1,145 @@
+#include <gmock/gmock.h>
+
+#include "board/bubble_look.h"
+#include "engine/render/particles.h"
+#include "play/ball.h"
+#include "play/mainscript.h"
+#include "specials/covers.h"
+#include "play/table.h"
+#include "specials/base_ball.h"
+#include "specials/collect_tally.h"
+#include "specials/color_changer.h"
+
+namespace {
+
+using enum BallColor;
+
+constexpr char kTop[] = "gvgvgvgvgvg";
+
+bool frozen(Ref<Object> bubble) { return bool(bubble->find("iceCube(Clone)")); }
+
+TEST(Bomb, PopsItsNeighboursThawsIceAndDropsWhatItCutsLoose) {
+  Table table({.rows = {kTop, " ....I*#....", "......b....", " ......r...."}});
+  const Ref<Object> ice = table.bubble(1, 4);
+  const Ref<Object> hanging = table.bubble(3, 6);
+
+  table.shoot(yellow, 2, 5);
+  ASSERT_TRUE(table.game.waitUntil([&] { return !table.bubble(1, 5); }, 2));
+  table.game.wait(0.2f);
+  EXPECT_EQ(mainscript::Score, 200);
+
+  table.game.wait(0.6f);
+  EXPECT_FALSE(isLiveBubble(hanging));
+  EXPECT_TRUE(isLiveBubble(ice));
+  EXPECT_FALSE(frozen(ice));
+}
+
+TEST(Bomb, OneThatIsCutLooseGoesOffWhereItHangsAndSetsOffTheNext) {
+  Table table({.rows = {kTop, " ....rr.....", "....**....."}});
+  table.shoot(red, 1, 6);
+  table.settle();
+
+  GameTypeCollect::Instance().IsUpdateLocalCollectData(true);
+  EXPECT_EQ(prefs::getInt("GameTypeCollect:bomb"), 2);
+}
+
+TEST(Bomb, MayOutliveItsLevel) {
+  const TableSetup setup{.rows = {kTop, " .....*....."}};
+  Table table(setup);
+  table.shoot(red, 2, 5);
+  table.game.waitUntil([&] { return !table.bubble(1, 5); }, 2);
+  table.restart(setup);
+  EXPECT_TRUE(table.bubble(1, 5));
+}
+
+TEST(Lightning, DropsItsRowAMomentLaterButOnlyThawsIce) {
+  Table table({.rows = {kTop, " bI#bb!bbbb."}});
+  const Ref<Object> ice = table.bubble(1, 1);
+  const Ref<Object> shot = table.shoot(yellow, 2, 5);
+  ASSERT_TRUE(table.game.waitUntil([&] { return table.bubble(2, 5) == shot; }, 2));
+  const float landed = gameTime();
+
+  ASSERT_TRUE(table.game.waitUntil([&] { return !table.bubble(1, 0); }, 1));
+  EXPECT_NEAR(gameTime() - landed, 0.15f, 0.04f);
+  table.game.wait(0.4f);
+  EXPECT_FALSE(ice->getInTree<Particles>()->count());
+  table.game.wait(0.2f);
+  EXPECT_TRUE(ice->getInTree<Particles>()->count()) << "the shards fly";
+  table.settle();
+  table.game.wait(0.6f);
+
+  EXPECT_EQ(table.liveBubbles(), 12);
+  EXPECT_TRUE(isLiveBubble(ice));
+  EXPECT_FALSE(frozen(ice));
+}
+
+TEST(Lightning, SparesTheWheelsCentre) {
+  Table table({.mode = ModeGame::Rounded, .rows = {".", ".", ".", " ....gg.....", "....bC!b...", " ....rr....."}});
+  const Ref<Object> centre = table.bubble(10, 5);
+  table.bubble(10, 6)->get<BaseBall>()->HitLogic({});
+  table.game.wait(1);
+
+  EXPECT_FALSE(table.bubble(10, 4));
+  EXPECT_TRUE(isLiveBubble(centre));
+  EXPECT_EQ(centre->tag(), "centerball");
+}
+
+TEST(ColorChanger, TakesAnotherFieldColourAfterABoutUnlessOutOfView) {
+  std::vector<std::string> rows(20, "rrrrrrrrrrr");
+  rows.front() = "xrrrrrrrrrr";
+  rows.back() = "xrrrrrrrrrr";
+  Table table({.rows = rows});
+  const Ref<Object> seen = table.bubble(19, 0);
+  EXPECT_EQ(seen->tag(), "blue");
+
+  const Ref<Object> shot = table.shoot(blue, 20, 7);
+  table.game.waitUntil([&] { return !shot->get<ball>()->setTarget; });
+  const float landed = gameTime();
+  ASSERT_TRUE(table.game.waitUntil([&] { return seen->tag() == "red"; }, 2));
+  EXPECT_NEAR(seen->get<Sprite>()->color.a, 0.3f, 0.07f);
+  EXPECT_FALSE(Ball_ChangeColorBall::IsCoudShotBall());
+
+  table.game.waitUntil(Ball_ChangeColorBall::IsCoudShotBall);
+  EXPECT_THAT(gameTime() - landed, testing::AllOf(testing::Ge(0.8f), testing::Le(1.4f)));
+  EXPECT_EQ(table.bubble(0, 0)->tag(), "blue");
+}
+
+TEST(ColorChanger, KeepsItsColourWhenTheFieldHasNoOther) {
+  Table table({.rows = {"x##########"}});
+  table.shoot(blue, 1, 7);
+  table.settle();
+  EXPECT_EQ(table.bubble(0, 0)->tag(), "blue");
+}
+
+TEST(Chocolate, HoldsItsIslandUpUntilItIsHit) {
+  Table table({.rows = {kTop, ".", ".", " ....br.....", ".....m....."}});
+  table.shoot(yellow, 1, 9);
+  table.settle();
+  table.game.wait(3);
+  ASSERT_TRUE(table.bubble(3, 4) && table.bubble(4, 5));
+
+  table.shoot(yellow, 5, 5);
+  table.settle();
+  EXPECT_EQ(mainscript::Instance->ComboCount(), 1);
+  EXPECT_EQ(table.liveBubbles(), 12);
+}
+
+TEST(Chocolate, BreaksByItselfWithOneNeighbourLeft) {
+  Table table({.rows = {kTop, ".", ".", " ....b......", ".....m....."}});
+  table.game.wait(2);
+  EXPECT_EQ(table.liveBubbles(), 11);
+  EXPECT_EQ(mainscript::Instance->ComboCount(), 0);
+}
+
+TEST(Covers, ATutorialCardGetsItsElementsPicture) {
+  Table table({.rows = {kTop}});
+  const Ref<Object> card = Object::create("Card", findObject("Canvas"));
+  for (const char* element : {"bomb", "lightning", "redmisty", "stone"}) {
+    card->add<CreatSpine>()->Creat(element, card, true);
+  }
+  EXPECT_EQ(card->childCount(), 3);
+  EXPECT_TRUE(card->at("Bomb_UI(Clone)")->active() && card->at("LightningUI(Clone)")->active());
+  EXPECT_FALSE(card->at("misty(Clone)")->active());
+}
+
+}  // namespace
