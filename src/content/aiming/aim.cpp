@@ -5,12 +5,12 @@
 #include "aiming/launcher_arrow.h"
 #include "common/layers.h"
 #include "content/aiming/pieces.h"
+#include "content/play/launcher_places.h"
 #include "engine/build/pieces.h"
 #include "engine/render/particles.h"
 
 namespace {
 
-constexpr Vec2 kLauncher{0, -3};
 constexpr int kDotOrder = -2;  // behind the launcher and the field
 constexpr int kOverFieldOrder = sorting::kFieldBubbleOrder + 4;
 constexpr int kAreaMarks = 19;
@@ -24,7 +24,7 @@ Node arrow() {
   return node("BallShotPoint",
       particles("Motes", motes).at(0, 1).order(kOverFieldOrder),
       sprite("Arrow", "aim/arrow").at(0, 0.86f).scale(0.8f).order(kOverFieldOrder))
-      .at(kLauncher)
+      .at(kLauncherSlot)
       .with<BallShotPoint>([](BallShotPoint& pointer) { pointer.PRS = {pointer.object().at<Particles>("Motes")}; });
 }
 
@@ -62,9 +62,8 @@ Node areaMarks() {
 
 std::vector<Node> launcherAim() {
   const auto useDots = [](OverrideGuideLine& guide) { guide.PointPrefab = kGuideDotTemplate; };
-  return {arrow(),
-      node("GuidePoints", node("OnePoints").at(kLauncher), node("TwoPoints").at(kLauncher))
-          .with<OverrideGuideLine>(useDots)};
+  return {arrow(), node("GuidePoints", node("OnePoints").at(kLauncherSlot), node("TwoPoints").at(kLauncherSlot))
+                       .with<OverrideGuideLine>(useDots)};
 }
 
 Node landingPreview() {
@@ -75,7 +74,7 @@ Node landingPreview() {
 // clang-format off
 Node aimDisplay() {
   return node("Aim",
-      haloBeam("Line").at(kLauncher).with<DrawLine>([](DrawLine& aim) { aim.enabled(false); }),
+      haloBeam("Line").at(kLauncherSlot).with<DrawLine>([](DrawLine& aim) { aim.enabled(false); }),
       haloBeam("Line2"),
       coreBeam("Line2 (1)"),
       coreBeam("Line2 (2)"),

@@ -1,14 +1,8 @@
 #include "aiming/booster_overlay.h"
 #include "content/aiming/pieces.h"
+#include "content/play/launcher_places.h"
 #include "content/ui/kit.h"
 #include "engine/build/pieces.h"
-
-namespace {
-
-constexpr Vec2 kLauncher{0, -3};
-constexpr Vec2 kNextBubble{1.3f, -3.8f};
-
-}  // namespace
 
 // clang-format off
 // It lies over the cups: low enough for a tap on it not to shoot, and above the booster buttons.
@@ -38,8 +32,8 @@ Node swapHint() {
       .scale("Finger", {{0.35f, 1}, {0.55f, 0.8f}, {0.8f, 1}, {1.35f, 1}, {1.55f, 0.8f}, {1.8f, 1}});
 
   return animated(node("ChangeAni",
-      sprite("Arrows", "aim/swap_arrows").tint(kTransparent).at((kNextBubble - kLauncher) / 2.0f).scale(0.95f),
-      sprite("Finger", "ui/finger").tint(kTransparent).at(kNextBubble - kLauncher + Vec2{0.12f, -0.12f})),
+      sprite("Arrows", "aim/swap_arrows").tint(kTransparent).at((kNextSlot - kLauncherSlot) / 2.0f).scale(0.95f),
+      sprite("Finger", "ui/finger").tint(kTransparent).at(kNextSlot - kLauncherSlot + Vec2{0.12f, -0.12f})),
       {show}).inactive();
 }
 // clang-format on

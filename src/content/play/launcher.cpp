@@ -1,14 +1,13 @@
 #include "aiming/launcher_glow.h"
 #include "board/grid.h"
 #include "common/layers.h"
+#include "content/play/launcher_places.h"
 #include "content/play/pieces.h"
 #include "engine/build/pieces.h"
 #include "shell/small_widgets.h"
 
 namespace {
 
-constexpr Vec2 kLauncherSlot{0, -3};
-constexpr Vec2 kNextSlot{1.3f, -3.8f};
 constexpr Color kHoneyLight = rgb(0xffe9a0);
 constexpr int kShowOrder = sorting::kLauncherBubbleOrder + 20;
 
