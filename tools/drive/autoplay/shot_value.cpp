@@ -27,6 +27,8 @@ class Trial {
 
     if (group.size() >= kSmallestGroup) {
       for (const int index : group) hit(index);
+    } else if (popsAtTheCeiling(landing)) {
+      field_.cells[landing].kind = Kind::Empty;
     } else {
       value_ += group.size() > 1 ? kPair : 0;
       for (const int other : field_.neighbours(landing)) value_ += kindAt(other) == Kind::Empty ? 0 : kCoveredNeighbour;
@@ -40,6 +42,10 @@ class Trial {
 
  private:
   Kind kindAt(int index) const { return field_.cells[index].kind; }
+
+  bool popsAtTheCeiling(int index) const {
+    return field_.rowOf(index) == 0 && (field_.mode == ModeGame::CleanAllBall || field_.mode == ModeGame::Collect);
+  }
 
   template <class Joins>
   std::vector<int> flood(std::vector<int> reached, Joins joins) const {
