@@ -19,12 +19,6 @@ namespace fs = std::filesystem;
 
 constexpr int kTicksHeldForAShot = 3;
 
-fs::path makeTemporaryFolder() {
-  std::string pattern = fs::temp_directory_path() / "popcomb-XXXXXX";
-  if (!mkdtemp(pattern.data())) throw DriveError("cannot make a temporary data folder");
-  return pattern;
-}
-
 void collectMatches(
     const std::vector<Ref<Object>>& objects, std::string_view path, bool anywhere, std::vector<Ref<Object>>& found) {
   const std::string_view first = path.substr(0, path.find('/'));
@@ -69,17 +63,13 @@ Driver::Driver(DriverOptions options) : options_(std::move(options)) {
   wallClock::set(*now);
   seedRandom(options_.seed);
 
-  if (options_.game.dataDir.empty()) options_.game.dataDir = temporaryFolder_ = makeTemporaryFolder();
+  if (options_.game.dataDir.empty()) options_.game.dataDir = temporaryFolder_.emplace().path();
   game_ = std::make_unique<Application>(options_.game);
   if (!options_.levels.empty()) resources::mount("Levels", options_.levels);
   if (options_.level > 0) prepareToEnterLevel(options_.level, options_.tutorial);
 }
 
-Driver::~Driver() {
-  game_.reset();
-  std::error_code ignored;
-  if (!temporaryFolder_.empty()) fs::remove_all(temporaryFolder_, ignored);
-}
+Driver::~Driver() = default;
 
 void Driver::boot() {
   if (std::exchange(booted_, true)) return;

@@ -7,6 +7,7 @@
 
 #include "app/application.h"
 #include "common/prelude.h"
+#include "drive/temporary_folder.h"
 
 namespace engine {
 class Window;
@@ -77,7 +78,7 @@ class Driver {
   Ref<Object> need(std::string_view path);
 
   DriverOptions options_;
-  std::filesystem::path temporaryFolder_;
+  std::optional<TemporaryFolder> temporaryFolder_;  // outlives the game
   std::unique_ptr<Application> game_;
   std::unique_ptr<Window> window_;
   bool booted_ = false;

@@ -2,6 +2,7 @@
 
 #include "board/level_data.h"
 #include "playtest/level_survey.h"
+#include "playtest/monkey_survey.h"
 
 namespace {
 
@@ -19,8 +20,7 @@ void parseLevels(const std::string& text, SurveyOptions& options) {
 
 int main(int argc, char** argv) try {
   SurveyOptions survey;
-  // The server has no say in how a level goes, and signing in takes longer than playing one.
-  survey.driver.game.offline = true;
+  float monkeyMinutes = 0;
 
   CLI::App parser("Plays Popcomb's levels as a fair player would, and says how it went.", "popcomb-playtest");
   parser
@@ -28,13 +28,25 @@ int main(int argc, char** argv) try {
           "--levels", [&](const std::string& text) { parseLevels(text, survey); },
           "A level or a range; all unless given")
       ->option_text("FIRST-LAST");
-  parser.add_option("--seeds", survey.seeds, "Plays of each level")->check(CLI::PositiveNumber);
+  parser.add_option("--monkey", monkeyMinutes, "Instead, act at random in the whole game for that long with each seed")
+      ->option_text("MINUTES")
+      ->check(CLI::PositiveNumber)
+      ->excludes("--levels");
+  parser.add_flag("--verbose", survey.driver.game.verbose, "Show the game's log, with every act of the monkey");
+  parser.add_option("--seeds", survey.seeds, "Plays of each level, or runs of the monkey")->check(CLI::PositiveNumber);
   parser.add_option("--first-seed", survey.driver.seed, "The seed of the first play")->capture_default_str();
   parser.add_option("--level-files", survey.driver.levels, "Level files that replace the shipped ones")
       ->check(CLI::ExistingDirectory);
   parser.add_flag("--json", survey.json, "End with one line of JSON");
   int status = 0;
   if (!parseOptions(parser, argc, argv, status)) return status;
+  if (monkeyMinutes > 0) {
+    const MonkeyReport report = surveyWithMonkey({survey.driver, monkeyMinutes, survey.seeds});
+    report.print(survey.json);
+    return report.clean() ? 0 : 1;
+  }
+  // The server has no say in how a level goes, and signing in takes longer than playing one.
+  survey.driver.game.offline = true;
   return surveyLevels(survey) ? 0 : 1;
 } catch (const std::exception& error) {
   fmt::print(stderr, "popcomb-playtest: {}\n", error.what());

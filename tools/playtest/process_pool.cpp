@@ -52,3 +52,10 @@ void runInProcesses(int jobCount, const std::function<std::string(int)>& run,
     report(finished.mapped().job, status == 0 ? std::optional(result) : std::nullopt);
   }
 }
+
+std::optional<std::string> runInProcess(const std::function<std::string()>& run) {
+  std::optional<std::string> outcome;
+  runInProcesses(
+      1, [&](int) { return run(); }, [&](int, const std::optional<std::string>& result) { outcome = result; });
+  return outcome;
+}

@@ -8,3 +8,6 @@
 // result in this process, or none when the job crashed or hung. Call it before any thread has been started.
 void runInProcesses(int jobCount, const std::function<std::string(int job)>& run,
     const std::function<void(int job, const std::optional<std::string>& result)>& report);
+
+// The same for one job.
+std::optional<std::string> runInProcess(const std::function<std::string()>& run);

@@ -130,6 +130,12 @@ class Player {
 
 }  // namespace
 
+void takeOneShot(Driver& driver, Random& hand) {
+  const FieldView field = FieldView::ofRunningLevel();
+  const float angle = bestPlan(field, aimOptions(field), colorOf(*play::launcherBubble())).angle;
+  driver.shoot(kLauncher + directionOf(angle + hand.between(-kAimErrorDegrees, kAimErrorDegrees)) * kPointerDistance);
+}
+
 Outcome playLevel(Driver& driver) {
   if (driver.scene() != "game") throw DriveError("no level is running");
   return Player(driver).play();

@@ -2,6 +2,10 @@
 
 class Driver;
 
+namespace engine {
+class Random;
+}
+
 namespace autoplay {
 
 struct Outcome {
@@ -16,5 +20,8 @@ struct Outcome {
 // Plays the running level to its won panel or continue offer as a fair player would: by sight and with the pointer,
 // with a slightly unsteady hand, swapping when that is better, and without boosters.
 Outcome playLevel(Driver& driver);
+
+// That player's best shot with the loaded bubble. It returns at the release.
+void takeOneShot(Driver& driver, engine::Random& hand);
 
 }  // namespace autoplay
