@@ -106,8 +106,8 @@ class Player {
     const Ref<TouchWitness> witness = shot->object().getOrAdd<TouchWitness>();
     driver_.press(kLauncher + directionOf(angle) * kPointerDistance);
     driver_.tick(2);
-    const Ref<Object> predicted = GameBallPositionData::Instance().GetmNextBall;
     driver_.release();
+    const Ref<Object> predicted = GameBallPositionData::Instance().GetmNextBall;
     if (shot && !shot->HadShoot) {
       outcome_.stuck = gameTime() - lastShotAt_ > kPatienceSeconds;
       return;
