@@ -54,7 +54,8 @@ TEST(CellModel, OnAWheelFallingBubblesStillLinkAndNothingFallsWithoutTheCentre) 
 }
 
 TEST(LandingCells, TheLastFreeCellInTheWindowWinsAndAMissKeepsTheAnswer) {
-  Driver game(withLevelFile(4, levelText(ModeGame::Vertical, 20, solidRows(1) + "1 1 16 1 1 1 1 1 1 1 1")));
+  const std::string rows = solidRows(1).append("1 1 16 1 1 1 1 1 1 1 1");
+  Driver game(withLevelFile(4, levelText(ModeGame::Vertical, 20, rows)));
   waitUntilReady(game);
   GameBallPositionData& cells = GameBallPositionData::Instance();
 
