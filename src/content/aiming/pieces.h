@@ -19,3 +19,4 @@ Node boosterOverlay();
 // Templates.
 Node guideDot();
 Node swapHint();
+Node elementLeadOverlay();
