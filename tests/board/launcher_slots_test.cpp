@@ -35,7 +35,7 @@ TEST(ShotPause, RefusesASecondReleaseAndNeverUndoesAPanelsHold) {
   Driver game(stoneCeiling(9));
   waitUntilReady(game);
   game.shoot({-1, 3});
-  game.wait(0.45f);
+  game.wait(0.5f);
   EXPECT_TRUE(MGameSwitch::GetGameLogicActiveStatue());
   game.shoot({1, 3});
   EXPECT_EQ(LevelData::LimitAmount(), 8);

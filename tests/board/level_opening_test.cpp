@@ -35,6 +35,34 @@ TEST(LevelOpening, RaisesTheFieldThenShowsTheBannerThenPresentsTheFirstBubble) {
   EXPECT_EQ(findObject("Main Camera")->position().y, 0);
 }
 
+TEST(LevelOpening, ATwentyRowFieldGlidesUpByItsDepthBeforeTheBanner) {
+  Driver game(withLevelFile(4, levelText(ModeGame::Vertical, 20, solidRows(20))));
+  game.boot();
+  const Ref<Object> lowest = bubbleAt(19, 0);
+  const float start = lowest->position().y;
+  ASSERT_NEAR(start, -5.7f, 0.01f);
+
+  ASSERT_TRUE(game.waitUntil([&] { return lowest->position().y > start; }, 2));
+  const float glideBegan = gameTime() - kTickSeconds;
+  for (float before = start; std::exchange(before, lowest->position().y) != lowest->position().y;) game.tick();
+  // It stops once it is within a tenth of the end.
+  EXPECT_NEAR(gameTime() - glideBegan, 1.324f, 0.05f);
+  EXPECT_THAT(lowest->position().y - start, testing::AllOf(testing::Ge(6.52f), testing::Le(6.62f)));
+
+  // Each of the opening's steps lasts a whole tick, so the banner comes well after the glide.
+  ASSERT_TRUE(game.waitUntil([] { return status() == GameState::PreTutorial; }));
+  EXPECT_NEAR(gameTime() - glideBegan, 2.2f, 0.1f);
+  ASSERT_TRUE(game.waitUntil([] { return status() == GameState::Playing; }));
+  const float showBegan = gameTime();
+  while (gameTime() < showBegan + 1.5f) {
+    game.shoot({0, 2});
+    game.wait(0.25f);
+  }
+  EXPECT_EQ(LevelData::LimitAmount(), 20) << "clicks during the show fire nothing";
+  ASSERT_TRUE(game.waitUntil(shotWouldBeAccepted));
+  EXPECT_NEAR(gameTime() - showBegan, 1.8f, 0.1f);
+}
+
 TEST(LevelOpening, AClickCutsTheGlideShort) {
   Driver game(withLevelFile(4, levelText(ModeGame::Vertical, 20, solidRows(60))));
   game.wait(0.5f);

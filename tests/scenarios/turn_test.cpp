@@ -3,6 +3,7 @@
 #include "board/bubble_count.h"
 #include "board/level_builder.h"
 #include "common/boost_type.h"
+#include "engine/physics/physics.h"
 #include "play/ball.h"
 #include "play/running_level.h"
 #include "play/table.h"
@@ -26,9 +27,20 @@ TEST(Turn, AGroupBurstsOutwardsFromTheShotAndHoldsTheNextOne) {
   table.game.waitUntil([] { return mainscript::Score > 0; });
   EXPECT_EQ(mainscript::Score, 40);
   EXPECT_FALSE(shot);
-  EXPECT_TRUE(table.game.waitUntil([] { return mainscript::Score == 200; }, 0.15f));
 
-  const float lastBurst = gameTime();
+  // One burst every 0.03 s, each within a tick of its moment.
+  std::vector<float> bursts{gameTime()};
+  for (int score = 40; score < 200 && gameTime() < bursts.front() + 0.5f;) {
+    table.game.tick();
+    if (std::exchange(score, mainscript::Score) < mainscript::Score) bursts.push_back(gameTime());
+  }
+  ASSERT_EQ(bursts.size(), 5u);
+  for (size_t index = 1; index < bursts.size(); ++index) {
+    EXPECT_NEAR(bursts[index] - bursts.front(), 0.03f * float(index), kTickSeconds) << index;
+  }
+  EXPECT_EQ(mainscript::Score, 200);
+
+  const float lastBurst = bursts.back();
   table.ready();
   EXPECT_GE(gameTime() - lastBurst, 0.69f);
   EXPECT_EQ(mainscript::Score, 200);
@@ -72,7 +84,7 @@ TEST(Turn, WhatIsCutLooseFallsIntoTheCupsOrIsRemovedBelowThem) {
 TEST(Turn, ADoubleTapFiresOnceAndTheSlotsEmptyWithTheMoves) {
   Table table({.moves = 3, .rows = {"###########"}});
   table.shoot({-2, 2});
-  table.game.wait(0.45f);
+  table.game.wait(0.5f);
   table.game.shoot({-2, 2});
   EXPECT_EQ(moves(), 2);
 
@@ -145,6 +157,15 @@ TEST(Combo, SixPopsBringSixBeesAndADoubleScoreThatEndsWithAMissOrTheLevel) {
   popSixPairs();
   EXPECT_EQ(beesInPlace(), 6);
   EXPECT_EQ(mainscript::doubleScore, 2);
+
+  // Straight down into the gold cup, below the bees.
+  const Ref<Object> dropped = table.bubble(1, 1);
+  const int before = mainscript::Score;
+  dropped->get<ball>()->StartFall();
+  dropped->position({0, -4.4f});
+  dropped->get<Body>()->velocity = Vec2(0);
+  ASSERT_TRUE(table.game.waitUntil([&] { return !dropped; }, 3));
+  EXPECT_EQ(mainscript::Score - before, 2 * 500 + 50);
 
   table.shoot(blue, 2, 9);
   table.settle();

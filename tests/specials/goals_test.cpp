@@ -14,21 +14,37 @@ using enum BallColor;
 
 std::string goal(Table& table) { return table.game.text("Canvas/Target"); }
 
+// Game time from the shot until it stops.
+float landingOf(Table& table, const Ref<Object>& shot) {
+  EXPECT_TRUE(table.game.waitUntil([&] { return !shot || !shot->get<ball>()->setTarget; }, 3));
+  return gameTime();
+}
+
 TEST(TopStars, AreEarnedAtOnceFlyToTheIconAndAreLostWhenACellIsRefilled) {
   Table table({.rows = {".gvgrrrgvg."}});
   EXPECT_EQ(goal(table), "2/6");
 
-  table.shoot(red, 1, 5);
+  const float landed = landingOf(table, table.shoot(red, 1, 5));
   ASSERT_TRUE(table.game.waitUntil([&] { return goal(table) == "5/6"; }, 2));
-  const Ref<SmoothMove> star = findComponent<SmoothMove>();
-  const Vec2 icon = findObject("Canvas/Target_Icon")->position();
-  table.game.wait(0.5f);
-  EXPECT_GT(glm::distance(star->object().position(), icon), 1);
-  table.game.wait(0.8f);
-  EXPECT_LT(glm::distance(star->object().position(), icon), 0.01f);
+  EXPECT_LT(gameTime() - landed, 0.1f) << "counted as the pops begin";
 
-  table.shoot(yellow, 0, 5);
+  // Each star's own flight, from its appearance until it rests on the icon.
+  const Vec2 icon = findObject("Canvas/Target_Icon")->position();
+  std::map<Ref<SmoothMove>, float> began;
+  std::map<Ref<SmoothMove>, float> flights;
+  for (const float until = gameTime() + 2; gameTime() < until && flights.size() < 3; table.game.tick()) {
+    for (const Ref<SmoothMove>& star : findObject("-Meshes")->getAllInTree<SmoothMove>()) {
+      const float start = began.try_emplace(star, gameTime()).first->second;
+      if (glm::distance(star->object().position(), icon) < 0.01f) flights.try_emplace(star, gameTime() - start);
+    }
+  }
+  ASSERT_EQ(flights.size(), 3u);
+  for (const auto& [star, seconds] : flights)
+    EXPECT_THAT(seconds, testing::AllOf(testing::Ge(0.8f), testing::Le(1.27f)));
+
+  const float refilled = landingOf(table, table.shoot(yellow, 0, 5));
   ASSERT_TRUE(table.game.waitUntil([&] { return goal(table) == "4/6"; }, 2));
+  EXPECT_NEAR(gameTime() - refilled, 0.5f, 0.1f);
   EXPECT_TRUE(table.game.shown("Target_Icon/Ani"));
   table.game.wait(1);
   EXPECT_FALSE(table.game.shown("Target_Icon/Ani"));

@@ -1,14 +1,15 @@
 #include <gmock/gmock.h>
 
 #include "board/bubble_look.h"
+#include "drive/level_access.h"
 #include "engine/render/particles.h"
 #include "play/ball.h"
 #include "play/mainscript.h"
-#include "specials/covers.h"
 #include "play/table.h"
 #include "specials/base_ball.h"
 #include "specials/collect_tally.h"
 #include "specials/color_changer.h"
+#include "specials/covers.h"
 
 namespace {
 
@@ -21,15 +22,17 @@ bool frozen(Ref<Object> bubble) { return bool(bubble->find("iceCube(Clone)")); }
 TEST(Bomb, PopsItsNeighboursThawsIceAndDropsWhatItCutsLoose) {
   Table table({.rows = {kTop, " ....I*#....", "......b....", " ......r...."}});
   const Ref<Object> ice = table.bubble(1, 4);
+  const Ref<Object> stone = table.bubble(1, 6);
   const Ref<Object> hanging = table.bubble(3, 6);
 
   table.shoot(yellow, 2, 5);
-  ASSERT_TRUE(table.game.waitUntil([&] { return !table.bubble(1, 5); }, 2));
-  table.game.wait(0.2f);
+  ASSERT_TRUE(table.game.waitUntil([] { return mainscript::Score >= 200; }, 2));
   EXPECT_EQ(mainscript::Score, 200);
+  EXPECT_TRUE(isLiveBubble(hanging)) << "the blast scores before anything falls";
 
-  table.game.wait(0.6f);
-  EXPECT_FALSE(isLiveBubble(hanging));
+  table.ready();
+  EXPECT_FALSE(isLiveBubble(hanging)) << "what it cuts loose falls in the same turn";
+  EXPECT_FALSE(isLiveBubble(stone));
   EXPECT_TRUE(isLiveBubble(ice));
   EXPECT_FALSE(frozen(ice));
 }
@@ -95,12 +98,15 @@ TEST(ColorChanger, TakesAnotherFieldColourAfterABoutUnlessOutOfView) {
   const Ref<Object> shot = table.shoot(blue, 20, 7);
   table.game.waitUntil([&] { return !shot->get<ball>()->setTarget; });
   const float landed = gameTime();
+  ASSERT_TRUE(table.game.waitUntil([&] { return seen->get<Sprite>()->color.a < 1; }, 2));
+  const float fadeBegan = gameTime() - kTickSeconds;
   ASSERT_TRUE(table.game.waitUntil([&] { return seen->tag() == "red"; }, 2));
+  EXPECT_NEAR(gameTime() - fadeBegan, 0.25f, 2 * kTickSeconds);
   EXPECT_NEAR(seen->get<Sprite>()->color.a, 0.3f, 0.07f);
-  EXPECT_FALSE(Ball_ChangeColorBall::IsCoudShotBall());
+  EXPECT_FALSE(shotWouldBeAccepted());
 
-  table.game.waitUntil(Ball_ChangeColorBall::IsCoudShotBall);
-  EXPECT_THAT(gameTime() - landed, testing::AllOf(testing::Ge(0.8f), testing::Le(1.4f)));
+  ASSERT_TRUE(table.game.waitUntil(shotWouldBeAccepted));
+  EXPECT_THAT(gameTime() - landed, testing::AllOf(testing::Ge(0.8f), testing::Le(1.3f + kTickSeconds)));
   EXPECT_EQ(table.bubble(0, 0)->tag(), "blue");
 }
 
