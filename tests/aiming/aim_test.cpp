@@ -5,9 +5,10 @@
 #include "aiming/guide_dot.h"
 #include "board/landing_cells.h"
 #include "board/level_data.h"
-#include "engine/render/drawable.h"
 #include "engine/build/pieces.h"
 #include "engine/build/spawn.h"
+#include "engine/render/drawable.h"
+#include "play/running_level.h"
 #include "play/table.h"
 
 namespace {
@@ -28,7 +29,7 @@ Ref<Object> predicted() { return GameBallPositionData::Instance().GetmNextBall; 
 
 TEST(Aim, OpensOnlyAboveTheArrowAndStraightUpToo) {
   Table table({.rows = {kTop}});
-  table.game.press({1, -2.51f});
+  table.game.press({1, -2.5f});
   table.game.wait(0.3f);
   EXPECT_TRUE(visibleDots().empty());
   table.game.release();
@@ -95,10 +96,14 @@ TEST(Aim, PredictsNothingForAShotThatMissesTheWheel) {
 TEST(LauncherGlow, GoesDarkAtTheShotAndTakesTheNextColour) {
   Table table({.rows = {"rrr#####rrr"}});
   const Color& glow = findObject<Sprite>("ShotBallBGAni")->color;
+  table.ready();
+  const Ref<Object> next = play::nextBubble();
   table.shoot({0, 2});
   EXPECT_EQ(glow.a, 0);
-  table.game.wait(0.4f);
-  EXPECT_EQ(glow, (Color{1, 0.1686f, 0.1686f}));
+  ASSERT_TRUE(table.game.waitUntil([&] { return play::launcherBubble() == next; }, 2));
+  const float loaded = gameTime();
+  ASSERT_TRUE(table.game.waitUntil([&] { return glow == Color{1, 0.1686f, 0.1686f}; }, 1));
+  EXPECT_LE(gameTime() - loaded, 0.3f + kTickSeconds);
 }
 
 TEST(LinePoint, ShuttlesBetweenItsPointsAndHidesWithItsRingWhenTheyMeet) {

@@ -1,13 +1,17 @@
 #include <gtest/gtest.h>
 
+#include "aiming/aim.h"
+#include "aiming/guide_dot.h"
 #include "aiming/idle_hint.h"
 #include "board/landing_cells.h"
+#include "board/level_status.h"
 #include "engine/render/drawable.h"
 #include "engine/ui/canvas.h"
 #include "play/mainscript.h"
 #include "play/table.h"
 #include "progress/game_data.h"
 #include "progress/player_store.h"
+#include "progress/quit_panel.h"
 
 namespace {
 
@@ -20,6 +24,11 @@ bool settingsUsable() {
 
 int stock() { return prefs::getInt("ColorBallBoost"); }
 
+bool dotsShown() {
+  const auto seen = [](const Ref<OverridePointMove>& dot) { return dot->object().get<Sprite>()->color.a > 0; };
+  return std::ranges::any_of(findComponent<OverrideGuideLine>()->dots(), seen);
+}
+
 TEST(BoosterOverlay, MarksTheRainbowsReachAndGivesItBack) {
   Table table(kField);
   table.arm("ColorBallBoost");
@@ -27,6 +36,8 @@ TEST(BoosterOverlay, MarksTheRainbowsReachAndGivesItBack) {
   EXPECT_FALSE(settingsUsable());
 
   table.game.press({0, 2});
+  table.game.wait(0.5f);
+  EXPECT_FALSE(dotsShown());
   const Vec2 landing = GameBallPositionData::Instance().GetmNextBall->position();
   const auto inReach = [landing](Ref<Object> thing) { return glm::distance(thing->position(), landing) < 1.5f; };
   const auto marking = [&](Ref<Sprite> mark) { return mark->color.a > 0 && inReach(mark->object()); };
@@ -36,9 +47,11 @@ TEST(BoosterOverlay, MarksTheRainbowsReachAndGivesItBack) {
   table.game.release();
 
   table.game.tap("BoostMask/Btn");
-  table.game.wait(0.6f);
+  const float tapped = gameTime();
+  ASSERT_TRUE(table.game.waitUntil([&] { return !table.game.shown("BoostMask"); }, 1));
+  EXPECT_NEAR(gameTime() - tapped, 0.35f, 2 * kTickSeconds);
+  table.game.wait(0.3f);
   EXPECT_EQ(stock(), armedStock + 1);
-  EXPECT_FALSE(table.game.shown("BoostMask"));
   EXPECT_TRUE(settingsUsable());
 }
 
@@ -65,6 +78,24 @@ TEST(BoosterOverlay, LeavesNothingBehindWhenTheLevelEndsWithABoosterArmed) {
   table.restart(kField);
   EXPECT_TRUE(settingsUsable());
   EXPECT_FALSE(ThreadManager::GetExistLeadPanelStatue);
+}
+
+TEST(BoosterOverlay, AGivenUpLevelLeavesTheNextOneItsSettingsAndHints) {
+  Table table(kField);
+  table.arm("FireBallBoost");
+  table.game.key('\x1b');
+  table.game.wait(1);
+  table.game.tap("GameQuitPanel/Panel/Btn_Yes");
+  table.game.wait(1);
+  table.game.tap("GameFaildPanel/Panel/Main/RePlayBtn");
+  ASSERT_TRUE(table.game.waitUntil([] { return GamePlay::Instance && !GameQuitPanel::QuitConfirmed; }, 5));
+  table.ready();
+  EXPECT_TRUE(settingsUsable());
+
+  table.shoot({0, 2});
+  const Ref<Object> hint = ThreadManager::GetChangeAni();
+  hint->active(false);
+  EXPECT_TRUE(table.game.waitUntil([hint] { return hint->active(); }, 13));
 }
 
 }  // namespace
