@@ -19,7 +19,15 @@ add_custom_command(OUTPUT ${ASSET_OUTPUT}/promotion/V2/GameAndroid.xml
   COMMENT "Drawing the promoted apps")
 add_custom_target(promotion DEPENDS ${ASSET_OUTPUT}/promotion/V2/GameAndroid.xml)
 
-add_custom_target(assets ALL DEPENDS art promotion)
+# Music is scored and effects are recipes; both are played into Ogg files by the General MIDI font and sox.
+set(SOUND_FONT /usr/share/sounds/sf2/FluidR3_GM.sf2 CACHE FILEPATH "The General MIDI sound font that plays the scores")
+set(SOUND_TUNES LoginBGM mapBg mainBGM gameBGM)
+add_custom_target(sounds
+  COMMAND Python3::Interpreter -B ${ASSET_TOOLS}/build_sounds.py ${ASSET_SOURCE}/sounds ${ASSET_OUTPUT}/Sounds
+    --font ${SOUND_FONT}
+  COMMENT "Playing the sounds")
+
+add_custom_target(assets ALL DEPENDS art promotion sounds)
 
 function(popcomb_font name file)
   find_file(FONT_${file} ${file} PATHS /usr/share/fonts PATH_SUFFIXES opentype/mplus truetype/wqy REQUIRED)

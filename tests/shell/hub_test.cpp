@@ -51,8 +51,7 @@ TEST(Hub, FewMovesAlarmTheLabelAndTheBear) {
   EXPECT_EQ(moves->text, "5");
   EXPECT_EQ(moves->color, rgb(0xff0000));
   EXPECT_EQ(SpineAnimationManager::Instance().GetPeopleSpine()->current(), "Sad");
-  const int alarms = findSound("Sounds/Sound/alert_show") ? 1 : 0;
-  EXPECT_EQ(std::ranges::count(audio::history(), "alert_show", &audio::Played::name), alarms);
+  EXPECT_EQ(std::ranges::count(audio::history(), "alert_show", &audio::Played::name), 1);
 }
 
 TEST(Hub, TheScoreRollsUpToTheExactValue) {

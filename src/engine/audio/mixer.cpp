@@ -27,7 +27,7 @@ Mixer* openMixer = nullptr;
 
 int level(float volume) { return int(std::lround(std::clamp(volume, 0.0f, 1.0f) * MIX_MAX_VOLUME)); }
 
-bool isMusic(const fs::path& file) {
+bool isMusicFile(const fs::path& file) {
   std::error_code error;
   return fs::file_size(file, error) > kLargestEffectFile;
 }
@@ -76,7 +76,7 @@ struct Mixer::Device {
   void preload(const std::stop_token& stop) {
     std::error_code error;
     for (const auto& entry : fs::recursive_directory_iterator(resources::folder() / "Sounds", error)) {
-      if (!stop.stop_requested() && entry.path().extension() == ".ogg" && !isMusic(entry)) chunk(entry, 1);
+      if (!stop.stop_requested() && entry.path().extension() == ".ogg" && !isMusicFile(entry)) chunk(entry, 1);
     }
   }
 
@@ -112,9 +112,11 @@ Mixer::~Mixer() {
 
 Mixer* Mixer::open() { return openMixer; }
 
+bool isMusic(const SoundData& sound) { return isMusicFile(fileOf(sound)); }
+
 void Mixer::play(const Voice& voice, float sourceVolume) {
   const fs::path file = fileOf(*voice.sound);
-  if (voice.main && isMusic(file)) {
+  if (voice.main && isMusicFile(file)) {
     device_->pieces.push_back({voice, sourceVolume});
     return device_->streamLastPiece();
   }

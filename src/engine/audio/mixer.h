@@ -8,6 +8,8 @@
 namespace engine {
 
 std::filesystem::path fileOf(const SoundData& sound);
+// A long clip is music, streamed when it is a source's own clip; a short one is an effect, mixed from memory.
+bool isMusic(const SoundData& sound);
 
 // The audio device, open for as long as this exists. Without one, or without a device, the game plays silently.
 // Effects are mixed from memory. Music is streamed, one piece at a time: the one started last.
