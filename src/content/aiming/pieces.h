@@ -20,3 +20,14 @@ Node boosterOverlay();
 Node guideDot();
 Node swapHint();
 Node elementLeadOverlay();
+
+// The tutorial panel and its windows.
+Node leadPanel();
+Node firstShotWindow();
+Node swapWindow();
+Node wallBounceWindow();
+Node tipCardWindow();
+Node wheelWindow();
+Node boosterWindow();
+// For "Main Camera_UI": the spot that finishes the wall-bounce lesson.
+Node wallBounceSpot();

@@ -4,6 +4,7 @@
 #include "board/resting_faces.h"
 #include "board/screen_fit.h"
 #include "common/layers.h"
+#include "content/aiming/pieces.h"
 #include "content/board/pieces.h"
 #include "engine/build/pieces.h"
 #include "engine/physics/physics.h"
@@ -75,9 +76,9 @@ std::vector<Node> otherLevelCameras() {
           .at(0, kGlideStartHeight)
           .with<GameScreenFit>([](GameScreenFit& fit) { fit.ScreenDataManager = screenShapes(); }),
       camera(cameras::kScore, kViewSize, 3, 0),
-      camera(cameras::kPanels, kViewSize, 4, layerMask(layer::kInterface)).with<DarkEffect>([](DarkEffect& effect) {
-        effect._darkColor = kBlack.withAlpha(0.7f);
-      }),
+      camera(cameras::kPanels, kViewSize, 4, layerMask(layer::kInterface))
+          .with<DarkEffect>([](DarkEffect& effect) { effect._darkColor = kBlack.withAlpha(0.7f); })
+          .add(wallBounceSpot()),
       camera(cameras::kTutorial, kViewSize, 5, layerMask(layer::kTutorial)),
   };
 }
