@@ -7,6 +7,7 @@
 #include "progress/journey.h"
 #include "services/auto_rate_panel.h"
 #include "shell/game_root.h"
+#include "shell/map_player.h"
 #include "shell/ui_manager.h"
 #include "standin/service.h"
 
@@ -51,9 +52,12 @@ TEST(ContinueOffer, TooFewCoinsOpenTheShopOnce) {
   game.wait(0.5f);
   game.tap("btn_buyBubble");
   EXPECT_EQ(game.text("popMessage"), "lack of coins,jumping to the shop...");
-  game.wait(2);
-  EXPECT_EQ(game.panels(), (Panels{"MainMenuPanel", "ContinuePanel", "ShopPanel"}));
+  EXPECT_EQ(objectsNamed("popMessage(Clone)"), 1);
+  game.wait(1.4f);
+  EXPECT_TRUE(game.find("popMessage"));
+  game.wait(0.25f);
   EXPECT_FALSE(game.find("popMessage"));
+  EXPECT_EQ(game.panels(), (Panels{"MainMenuPanel", "ContinuePanel", "ShopPanel"}));
   EXPECT_EQ(prefs::getInt("Gems"), 99);
 }
 

@@ -3,6 +3,7 @@
 #include "engine/render/drawable.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
+#include "engine/ui/widgets.h"
 #include "kits/social/simulated_social.h"
 #include "shell/levels_map.h"
 #include "shell/map_camera.h"
@@ -79,7 +80,7 @@ TEST(LevelMap, AWinComesBackToTheNextLevelWithTheCameraWhereItWas) {
   GamePlay::Instance->GameStatus(GameState::Win);
   waitForPanel(game, "GameCountPanel");
   game.wait(3);
-  game.key(kBackKey);
+  game.tap("GameCountPanel/Panel/Main/CloseBtn");
 
   waitForPanel(game, "loadingPanel");
   game.wait(1.9f);
@@ -90,7 +91,9 @@ TEST(LevelMap, AWinComesBackToTheNextLevelWithTheCameraWhereItWas) {
   EXPECT_THAT(game.panels(), ElementsAre("MainMenuPanel", "loadingPanel"));
   game.wait(0.2f);
   EXPECT_THAT(game.panels(), ElementsAre("MainMenuPanel"));
-  game.wait(0.5f);
+  game.wait(0.2f);
+  EXPECT_FALSE(game.find("GameStarPanel"));
+  game.wait(0.2f);
   EXPECT_EQ(game.text("GameStarPanel/Panel/Main/Image"), "Level 8");
   EXPECT_EQ(Camera::main()->object().position(), cameraLeftAt);
 }
@@ -140,9 +143,11 @@ TEST(LevelMap, TheMarkerOpensTheAvatarPicker) {
   EXPECT_EQ(game.find("Conent")->childCount(), 5);
 
   game.tap("InputField");
-  game.key('r');
-  game.key('g');
+  const Ref<InputField> field = game.find("InputField")->get<InputField>();
+  const std::string name = field->text();
+  game.type("rg");
   game.wait(0.5f);
+  EXPECT_EQ(field->text(), name + "rg");
   EXPECT_THAT(game.panels(), ElementsAre("MainMenuPanel", "Menu_Profile"));
   EXPECT_NEAR(game.find("Item1")->anchoredPosition().x, 0, 0.01f);
 

@@ -1,4 +1,8 @@
+#include <sys/wait.h>
+#include <unistd.h>
+
 #include "engine/audio/sound.h"
+#include "engine/core/fault.h"
 #include "engine/input/input.h"
 #include "kits/device/simulated_device.h"
 #include "shell/loading_page.h"
@@ -71,4 +75,47 @@ TEST(StartScreen, DrawerSwitchesAreStoredAndItsExitDialogDoesNotCostTheMapItsInt
   EXPECT_THAT(game.panels(), ElementsAre("MainMenuPanel"));
   EXPECT_TRUE(game.shown("MainMenuPanel/Setting/Btns/MusicOff/Off"));
   EXPECT_FALSE(findObject<SoundSource>("Music")->playing());
+}
+
+namespace {
+
+// Runs a first session of the game in a process of its own, which ends as if killed: nothing is closed.
+void runAndKill(const DriverOptions& options, const std::function<void(Driver&)>& session) {
+  const pid_t child = fork();
+  if (child == 0) {
+    Driver game(options);
+    session(game);
+    _exit(engine::faults::count() == 0 ? 0 : 1);
+  }
+  int status = 1;
+  waitpid(child, &status, 0);
+  ASSERT_EQ(status, 0) << "the first session failed or had a fault";
+}
+
+}  // namespace
+
+TEST(StartScreen, ANewcomerWhoLeavesLevelOneAbruptlyIsNotAskedAgainAndPaysALife) {
+  const TemporaryFolder data;
+  DriverOptions options;
+  options.game.dataDir = data.path();
+  runAndKill(options, [](Driver& game) {
+    game.tap("BtnAccept");
+    game.tap("btn_play");
+    game.wait(6);
+  });
+
+  Driver game(options);
+  EXPECT_EQ(prefs::getString("ShowPolicyPanel"), "true");
+  EXPECT_EQ(prefs::getInt("Lifes"), 5);
+  EXPECT_EQ(prefs::getInt("Gems", -1), 0);
+  EXPECT_EQ(prefs::getInt("Lauched"), 1);
+  EXPECT_EQ(prefs::getInt("OpenLevel"), 1);
+  EXPECT_EQ(prefs::getInt("shamSpendLife"), 1) << "the first session reached the level";
+  game.wait(1);
+  EXPECT_FALSE(game.find("PolicyPanel"));
+  game.tap("btn_play");
+  game.wait(5);
+  EXPECT_EQ(game.scene(), "map");
+  EXPECT_EQ(game.text("LifeArea/heart/Text"), "4/5");
+  EXPECT_EQ(prefs::getInt("shamSpendLife"), 0);
 }

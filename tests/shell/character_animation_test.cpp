@@ -22,8 +22,8 @@ TEST(Bear, LooksUpThrowsAndSettlesWithAShot) {
   EXPECT_THAT(played, ElementsAre("Look01", "Look02"));
   played.clear();
   game.release();
-  game.waitUntil([&] { return played.size() == 2; });
-  EXPECT_THAT(played, ElementsAre("Look03", "Look04"));
+  game.waitUntil([&] { return played.size() == 3; }, 5);
+  EXPECT_THAT(played, ElementsAre("Look03", "Look04", "Respiratory"));
 }
 
 TEST(Bear, PlaysEveryStateAndReportsItsEnd) {

@@ -50,8 +50,20 @@ TEST(Hub, FewMovesAlarmTheLabelAndTheBear) {
   game.wait(3);
   EXPECT_EQ(moves->text, "5");
   EXPECT_EQ(moves->color, rgb(0xff0000));
-  EXPECT_EQ(SpineAnimationManager::Instance().GetPeopleSpine()->current(), "Sad");
+  const Ref<ClipPlayer> bear = SpineAnimationManager::Instance().GetPeopleSpine();
+  EXPECT_EQ(bear->current(), "Sad");
   EXPECT_EQ(std::ranges::count(audio::history(), "alert_show", &audio::Played::name), 1);
+
+  // Aiming and shooting leave the sad loop alone.
+  std::vector<std::string> played;
+  bear->started.connect([&](const std::string& clip) { played.push_back(clip); });
+  game.press({1, 5});
+  game.wait(0.5f);
+  game.release();
+  game.wait(3);
+  EXPECT_EQ(moves->text, "4");
+  EXPECT_EQ(bear->current(), "Sad");
+  EXPECT_THAT(played, testing::Each(testing::Eq("Sad")));
 }
 
 TEST(Hub, TheScoreRollsUpToTheExactValue) {
