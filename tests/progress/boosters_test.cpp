@@ -69,3 +69,34 @@ TEST(Boosters, FiveMovesArriveOnceEvenIfTheLastOnesAreUsedMeanwhile) {
   EXPECT_EQ(prefs::getInt("FiveBallsBoost"), 1);
   EXPECT_TRUE(MGameSwitch::GetGameLogicActiveStatue());
 }
+
+TEST(Boosters, AColourBubbleIsSpentOncePerPressAndComesBackWithoutAShop) {
+  Journey game(16);
+  prefs::setInt("ColorBallBoost", 2);
+  game.start();
+  game.tap(kRainbow);
+  EXPECT_EQ(prefs::getInt("ColorBallBoost"), 1);
+  game.wait(1);
+  EXPECT_TRUE(game.shown("BoostMask"));
+  game.tap(kRainbow);
+  game.wait(1);
+  EXPECT_EQ(prefs::getInt("ColorBallBoost"), 2);
+  EXPECT_FALSE(game.shown("BoostMask"));
+  EXPECT_EQ(game.top(), "MainMenuPanel");
+
+  game.tap(kRainbow);
+  game.wait(0.1f);
+  game.tap(kRainbow);
+  game.wait(1);
+  EXPECT_EQ(prefs::getInt("ColorBallBoost"), 1);
+  EXPECT_TRUE(game.shown("BoostMask"));
+}
+
+TEST(Boosters, WithNothingArmedAndNoneInStockTheFireButtonOpensItsShopPage) {
+  Journey game(16);
+  prefs::setInt("FireBallBoost", 0);
+  game.start();
+  game.tap(kFire);
+  ASSERT_EQ(game.top(), "PropShopPanel");
+  EXPECT_EQ(game.text("PropShopPanel/Panel/Main/Text_tip"), "shoot+to+burst+bubbles");
+}

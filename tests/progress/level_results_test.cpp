@@ -38,7 +38,11 @@ TEST(ContinueOffer, CoinsBuyFiveMovesThatNothingCanInterrupt) {
   EXPECT_EQ(LevelData::LimitAmount(), 0);
   game.wait(0.3f);
   EXPECT_EQ(LevelData::LimitAmount(), 5);
-  EXPECT_TRUE(game.waitUntil(shotWouldBeAccepted, 2));
+  game.wait(0.8f);
+  EXPECT_NE(GamePlay::Instance->GameStatus(), GameState::Playing);
+  game.wait(0.3f);
+  EXPECT_EQ(GamePlay::Instance->GameStatus(), GameState::Playing);
+  EXPECT_TRUE(game.waitUntil(shotWouldBeAccepted, 1));
   EXPECT_EQ(game.panels(), Panels{"MainMenuPanel"});
   game.runOutOfMoves();
 }
@@ -106,6 +110,7 @@ TEST(LostPanel, ABoosterRetryGrantsTheOneChosenLast) {
   game.tap("bg/Btn");
   game.wait(0.5f);
   EXPECT_EQ(game.top(), "MainMenuPanel");
+  EXPECT_TRUE(game.shown("BoosterRetryRewardPanel"));
   EXPECT_FALSE(shotWouldBeAccepted());
   for (const char* button : {"Add_Colorball", "Add_Fire", "bg/Btn"}) game.tap(button);
   EXPECT_EQ(prefs::getInt("FireBallBoost"), 1);
@@ -137,13 +142,29 @@ TEST(WonPanel, ARecordShowsStarsAndBadgeAndALowerReplayKeepsIt) {
   game.win(50000);
   game.wait(kBanner - 0.1f);
   EXPECT_FALSE(game.shown("NextBtn"));
-  game.wait(1);
-  EXPECT_FLOAT_EQ(game.find("star_0")->scale().x, 0.8f);
+  game.wait(0.1f);
+  EXPECT_TRUE(game.shown("NextBtn"));
+
+  // Counted from the panel's showing, each star lands 0.6 s after the one before, the record badge at 1 s.
+  const auto scale = [&](int star) { return game.find(fmt::format("star_{}", star))->scale().x; };
+  float now = 0;
+  const auto at = [&](float moment) { game.wait(moment - std::exchange(now, moment)); };
+  at(0.75f);
+  EXPECT_GT(scale(0), 0.8f);
+  at(0.85f);
+  EXPECT_FLOAT_EQ(scale(0), 0.8f);
+  at(0.95f);
   EXPECT_FALSE(game.shown("NewGradeIcon"));
-  game.wait(1.2f);
-  EXPECT_FLOAT_EQ(game.find("star_1")->scale().x, 1);
-  EXPECT_FLOAT_EQ(game.find("star_2")->scale().x, 0.8f);
+  at(1.05f);
   EXPECT_TRUE(game.shown("NewGradeIcon"));
+  at(1.35f);
+  EXPECT_GT(scale(1), 1);
+  at(1.45f);
+  EXPECT_FLOAT_EQ(scale(1), 1);
+  at(1.95f);
+  EXPECT_GT(scale(2), 0.8f);
+  at(2.05f);
+  EXPECT_FLOAT_EQ(scale(2), 0.8f);
   const int best = prefs::getInt("Score7");
   EXPECT_EQ(game.text("Text_score"), std::to_string(best));
 

@@ -2,6 +2,7 @@
 #include "progress/journey.h"
 #include "progress/life_refill.h"
 #include "progress/player_store.h"
+#include "shell/map_level.h"
 
 namespace {
 
@@ -11,6 +12,12 @@ constexpr const char* kCountdown = "LifeArea/area/Text";
 void leftAgo(int seconds, float timer) {
   prefs::setString("DateOfExit", DateTime::now().plusSeconds(-seconds).text());
   prefs::setFloat("RestLifeTimer", timer);
+}
+
+void tapLevel(Journey& game) {
+  game.waitUntil([] { return !findObject("loadingPanel"); }, 3);
+  game.tap(MapLevel::objectName(3));
+  game.wait(0.7f);
 }
 
 }  // namespace
@@ -63,7 +70,7 @@ TEST(Lives, WithoutOneALevelOpensTheLivesPanel) {
   Journey game(3);
   storePlayer(0);
   game.openMap();
-  game.choose();
+  tapLevel(game);
   EXPECT_EQ(game.top(), "LivePanel");
 }
 
@@ -71,8 +78,11 @@ TEST(Lives, AnUnlimitedPeriodMakesLevelsFreeAndEndsWithFullLives) {
   Journey game(3);
   storePlayer(0);
   startUnlimitedLives(10800);
-  game.start();
+  game.openMap();
+  tapLevel(game);
   EXPECT_TRUE(game.text("LifeArea/area/txt_unlimited").starts_with("179:"));
+  game.tap("Panel/Main/Btn");
+  game.awaitLevel();
   game.lose();
   game.tap("Main/RePlayBtn");
   game.awaitLevel();
