@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "board/level_builder.h"
+#include "engine/audio/sound.h"
 #include "play/ball.h"
 #include "play/running_level.h"
 #include "play/table.h"
@@ -40,6 +41,7 @@ TEST(WheelFinale, ClearingTheWheelFreesTheCakeOnce) {
   EXPECT_EQ(play::status(), GameState::Win);
   EXPECT_EQ(play::turn().TargetCounter1, 1);
   EXPECT_TRUE(findObjectsTagged("centerball").empty());
+  EXPECT_EQ(std::ranges::count(audio::history(), "Collect_cake", &audio::Played::name), 1);
 }
 
 }  // namespace

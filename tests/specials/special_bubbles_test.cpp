@@ -2,6 +2,7 @@
 
 #include "board/bubble_look.h"
 #include "drive/level_access.h"
+#include "engine/audio/sound.h"
 #include "engine/render/particles.h"
 #include "play/ball.h"
 #include "play/mainscript.h"
@@ -17,6 +18,10 @@ using enum BallColor;
 
 constexpr char kTop[] = "gvgvgvgvgvg";
 
+int timesPlayed(std::string_view sound) {
+  return int(std::ranges::count(audio::history(), sound, &audio::Played::name));
+}
+
 bool frozen(Ref<Object> bubble) { return bool(bubble->find("iceCube(Clone)")); }
 
 TEST(Bomb, PopsItsNeighboursThawsIceAndDropsWhatItCutsLoose) {
@@ -28,6 +33,7 @@ TEST(Bomb, PopsItsNeighboursThawsIceAndDropsWhatItCutsLoose) {
   table.shoot(yellow, 2, 5);
   ASSERT_TRUE(table.game.waitUntil([] { return mainscript::Score >= 200; }, 2));
   EXPECT_EQ(mainscript::Score, 200);
+  EXPECT_EQ(timesPlayed("fireExplosion"), 1);
   EXPECT_TRUE(isLiveBubble(hanging)) << "the blast scores before anything falls";
 
   table.ready();
