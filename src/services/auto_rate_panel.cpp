@@ -22,7 +22,7 @@ std::optional<Calendar> lastOpening() {
 
 bool AutoRatePanel::IsCouldOpenAutoRatePanel() {
   return !mRatePanel::GamePingJia() && GamePlayNumber() >= kLevelsBeforePrompt && !TodayHadShow_AutoRatePanel() &&
-      CheckTimeDistance();
+         CheckTimeDistance();
 }
 
 // Any change of month is enough, even from the 31st to the 1st.
@@ -48,7 +48,9 @@ bool AutoRatePanel::TodayHadShow_AutoRatePanel() {
   return prefs::getString(kShownTodayKey) == "true";
 }
 
-void AutoRatePanel::TodayHadShow_AutoRatePanel(bool shown) { prefs::setString(kShownTodayKey, shown ? "true" : "false"); }
+void AutoRatePanel::TodayHadShow_AutoRatePanel(bool shown) {
+  prefs::setString(kShownTodayKey, shown ? "true" : "false");
+}
 
 void AutoRatePanel::SaveLastOpenAutoRatePanelTIme() {
   LastOpenAutoRatePanelTime(DateTime::now().text());

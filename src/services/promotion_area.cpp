@@ -37,7 +37,7 @@ void fillSurroundings(Object& area, ParseXML& reader, const std::string& package
 
   const Ref<Text> info = area.at<Text>("InfoBox/Info");
   info->text = std::string(blanks.before, ' ') +
-      reader.GetDataFormDic(package, ParseXML::GetAttribute(ParseXML::kInfo)) + std::string(blanks.after, ' ');
+               reader.GetDataFormDic(package, ParseXML::GetAttribute(ParseXML::kInfo)) + std::string(blanks.after, ' ');
   // The text has to be longer than its window, or its roll would never reach an end.
   const Vec2 window = area.at("InfoBox")->size();
   info->object().size({std::max(info->preferredSize().x, window.x + 1), window.y});

@@ -33,7 +33,7 @@ std::optional<AppData> readApp(pugi::xml_node gift) {
 bool isPlainPackage(std::string_view package) {
   return !package.empty() && std::ranges::all_of(package, [](char c) {
     return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '.' || c == '_' ||
-        c == '-';
+           c == '-';
   });
 }
 

@@ -12,7 +12,9 @@ namespace {
 
 constexpr int kMostInterstitialRetries = 301;
 
-kits::AdRequest testDeviceRequest() { return {.testDevices = {settings().adTestDevices[0], settings().adTestDevices[1]}}; }
+kits::AdRequest testDeviceRequest() {
+  return {.testDevices = {settings().adTestDevices[0], settings().adTestDevices[1]}};
+}
 
 }  // namespace
 
@@ -130,7 +132,8 @@ void CreatGoogleVideo::PlayVideo(Action action) {
 
 void CreatGoogleVideo::RequestRewardBasedVideo() {
   rewardBasedVideo = kits::ads().rewarded(AndroidVideoID);
-  rewardBasedVideo->loaded.connect([this] { warn("视频已经加载完成,如果您想要获得该提示后再进行视频播放,可以参考该处..."); });
+  rewardBasedVideo->loaded.connect(
+      [this] { warn("视频已经加载完成,如果您想要获得该提示后再进行视频播放,可以参考该处..."); });
   rewardBasedVideo->failedToLoad.connect([this](const std::string& message) { onFailed(message); });
   rewardBasedVideo->rewardEarned.connect([this](const kits::AdReward&) { onRewarded(); });
   rewardBasedVideo->closed.connect([this] { onClosed(); });

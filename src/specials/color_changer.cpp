@@ -46,7 +46,9 @@ void Ball_ChangeColorBall::onStart() {
   ColorChange([] {});
 }
 
-void Ball_ChangeColorBall::SettingOutLine() { body().picture = object().get<ColorBallScript>()->NewElementSprite.at(2); }
+void Ball_ChangeColorBall::SettingOutLine() {
+  body().picture = object().get<ColorBallScript>()->NewElementSprite.at(2);
+}
 
 void Ball_ChangeColorBall::HitLogic(Ref<Object> hitBall) {
   if (isFireBall(hitBall)) pop(object());

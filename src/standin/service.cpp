@@ -8,7 +8,8 @@
 namespace standin {
 namespace {
 
-constexpr auto kRouteGroups = {accountRoutes, rankingRoutes, taskRoutes, signInRoutes, wheelRoutes, pictureRoutes, promotionRoutes};
+constexpr auto kRouteGroups = {
+    accountRoutes, rankingRoutes, taskRoutes, signInRoutes, wheelRoutes, pictureRoutes, promotionRoutes};
 
 Reply errorReply(Status status, const std::exception& error) { return {error.what(), "text/plain", status}; }
 

@@ -62,7 +62,8 @@ TEST(Clips, ARigQueuesClipsAndReturnsWhatTheyLeaveAlone) {
 }
 
 TEST(Clips, PlayBackwardsFromTheirEnd) {
-  const Ref<Object> drawer = assemble(animated(node("drawer"), {Clip("open", 0.5f).x("", {{0, 0}, {0.5f, 100}})}, Playback::OnRequest));
+  const Ref<Object> drawer =
+      assemble(animated(node("drawer"), {Clip("open", 0.5f).x("", {{0, 0}, {0.5f, 100}})}, Playback::OnRequest));
   ClipPlayer& player = *drawer->get<ClipPlayer>();
   player.speed = -1;
   player.play("open");

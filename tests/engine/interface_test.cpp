@@ -18,7 +18,8 @@ void tap(Vec2 point) {
 }
 
 Node countingButton(int& clicks) {
-  return sheet("Button").size(200, 100).with<Button>([&clicks](Button& button) { button.clicked.connect([&clicks] { ++clicks; }); });
+  return sheet("Button").size(200, 100).with<Button>(
+      [&clicks](Button& button) { button.clicked.connect([&clicks] { ++clicks; }); });
 }
 
 class StepWatcher : public Component {
@@ -40,7 +41,8 @@ TEST(Pointer, AGroupsOpacityInteractionAndBlockingAreIndependent) {
   int below = 0;
   int above = 0;
   assemble(camera("Camera", 6.8f, 0).at(3, 20));
-  const Ref<Object> root = assemble(canvas("Canvas", "Camera").add(countingButton(below), node("Panel", countingButton(above)).with<Group>()));
+  const Ref<Object> root = assemble(
+      canvas("Canvas", "Camera").add(countingButton(below), node("Panel", countingButton(above)).with<Group>()));
   Group& group = *root->at<Group>("Panel");
 
   group.opacity = 0;
@@ -62,9 +64,13 @@ TEST(Pointer, AGroupsOpacityInteractionAndBlockingAreIndependent) {
 
 TEST(Pointer, DraggingAListScrollsItInsteadOfClickingAndSpringsBack) {
   int clicks = 0;
-  const Ref<Object> root = assemble(canvas("Canvas", "").add(sheet("List").size(400, 400).with<Mask>()
-      .add(node("Rows", countingButton(clicks)).size(400, 600))
-      .with<ScrollView>([](ScrollView& view) { view.content = view.object().at("Rows"); })));
+  const Ref<Object> root =
+      assemble(canvas("Canvas", "")
+                   .add(sheet("List")
+                            .size(400, 400)
+                            .with<Mask>()
+                            .add(node("Rows", countingButton(clicks)).size(400, 600))
+                            .with<ScrollView>([](ScrollView& view) { view.content = view.object().at("Rows"); })));
   input::queue::press(kMiddle);
   for (float rise = 0; rise <= 180; rise += 20) {
     runTicks();

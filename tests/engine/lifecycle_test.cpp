@@ -60,7 +60,8 @@ class Worker : public Component {
 };
 
 TEST(Lifecycle, CallbacksRunPhaseByPhaseInCreationOrder) {
-  const Ref<Object> root = assemble(node("a", node("b").with<Probe>(), node("hidden").inactive().with<Probe>()).with<Probe>());
+  const Ref<Object> root =
+      assemble(node("a", node("b").with<Probe>(), node("hidden").inactive().with<Probe>()).with<Probe>());
   EXPECT_THAT(takeEvents(), ElementsAre("a create", "b create"));
 
   const Ref<Probe> a = root->get<Probe>();
@@ -69,7 +70,8 @@ TEST(Lifecycle, CallbacksRunPhaseByPhaseInCreationOrder) {
   a->startRoutine(a->noteAfter(seconds(0), "second wait"));
   a->startRoutine(a->noteAfter(nextPhysicsStep(), "after step"));
   runTicks();
-  EXPECT_THAT(takeEvents(), ElementsAre("a start", "b start", "a step", "b step", "a after step", "a frame", "b frame", "a first wait", "a second wait", "a late", "b late", "a end"));
+  EXPECT_THAT(takeEvents(), ElementsAre("a start", "b start", "a step", "b step", "a after step", "a frame", "b frame",
+                                "a first wait", "a second wait", "a late", "b late", "a end"));
 
   // Switching a component off and on does not move it to the back.
   a->enabled(false);
@@ -98,7 +100,9 @@ TEST(Lifecycle, TheOldSceneIsGoneBeforeTheNewOneIsCreated) {
 TEST(Lifecycle, ADeadRefEndsOnlyItsCallback) {
   const Ref<Object> doomed = Object::create("doomed");
   std::unordered_map<Ref<Object>, int> scores{{doomed, 7}};
-  assemble(node("a", node("b").with<Probe>()).with<Probe>([&](Probe& probe) { probe.eachFrame = [&] { doomed->scale(2); }; }));
+  assemble(node("a", node("b").with<Probe>()).with<Probe>([&](Probe& probe) {
+    probe.eachFrame = [&] { doomed->scale(2); };
+  }));
   doomed->remove();
   runTicks();
   ASSERT_EQ(faults::count(), 0) << "removal waits for the end of the frame";

@@ -76,7 +76,8 @@ TEST(Dates, OnlyTheStoredFormIsRead) {
   const auto moment = DateTime::parse("2026-03-29T01:30:00");
   ASSERT_TRUE(moment);
   EXPECT_EQ(moment->plusSeconds(3600).text(), "2026-03-29T03:30:00");
-  for (const char* text : {"", "2026-02-30T12:00:00", "2026-03-10T24:00:00", "3/10/2026 12:00:00", "2026-03-10T12:00:00Z"}) {
+  for (const char* text :
+      {"", "2026-02-30T12:00:00", "2026-03-10T24:00:00", "3/10/2026 12:00:00", "2026-03-10T12:00:00Z"}) {
     EXPECT_FALSE(DateTime::parse(text)) << text;
   }
 }
@@ -88,7 +89,8 @@ TEST(Pictures, BytesThatAreNoPictureGiveNone) {
 
   std::string enormous = png;
   enormous[17] = '\x7f';
-  for (const std::string& bytes : {std::string(), std::string("<html>404</html>"), png.substr(0, 40), enormous, std::string("GIF89a\xff\xff\xff\xff")}) {
+  for (const std::string& bytes : {std::string(), std::string("<html>404</html>"), png.substr(0, 40), enormous,
+           std::string("GIF89a\xff\xff\xff\xff")}) {
     EXPECT_FALSE(decodePicture(bytes));
     EXPECT_TRUE(decodeGif(bytes).empty());
   }

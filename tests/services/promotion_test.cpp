@@ -22,8 +22,8 @@ constexpr const char* kFeed = "/V2/GameAndroid.xml";
 
 std::string gift(const std::string& package) {
   return "<gift><title>T</title><info>I</info><packagename>" + package +
-      "</packagename><icon_imagePath>moon_moo/icon.png</icon_imagePath><icon_gifPath>moon_moo/animation.gif"
-      "</icon_gifPath><icon_bannerPath>moon_moo/banner.png</icon_bannerPath></gift>";
+         "</packagename><icon_imagePath>moon_moo/icon.png</icon_imagePath><icon_gifPath>moon_moo/animation.gif"
+         "</icon_gifPath><icon_bannerPath>moon_moo/banner.png</icon_bannerPath></gift>";
 }
 
 std::string feedOf(const std::string& gifts) { return "<giftList>" + gifts + "</giftList>"; }
@@ -99,8 +99,8 @@ TEST_F(Promotion, AMissingPictureIsRepairedEvenWhenTheNewFeedIsRubbish) {
   fs::remove(folder / "old/app_gif_.bytes");
   serveFeed("<html");
   EXPECT_EQ(requestsInTwoSeconds(), 2);
-  EXPECT_EQ(
-      files::read(folder / "old/app_gif_.bytes"), files::read(resources::folder() / "promotion/moon_moo/animation.gif"));
+  EXPECT_EQ(files::read(folder / "old/app_gif_.bytes"),
+      files::read(resources::folder() / "promotion/moon_moo/animation.gif"));
   EXPECT_THAT(offered(), ElementsAre("app"));
 }
 

@@ -65,7 +65,8 @@ TEST_F(PromotionViews, IconsShowDifferentAppsTakeTurnsWithTheGifAndOpenTheStore)
   EXPECT_EQ(packages.size(), 3u);
 
   float now = 0;
-  for (const auto& [time, opacity] : std::map<float, float>{{0.5f, 0.5f}, {1.1f, 0}, {4.9f, 0}, {5.6f, 1}, {6.9f, 1}, {7.5f, 0.5f}}) {
+  for (const auto& [time, opacity] :
+      std::map<float, float>{{0.5f, 0.5f}, {1.1f, 0}, {4.9f, 0}, {5.6f, 1}, {6.9f, 1}, {7.5f, 0.5f}}) {
     game.wait(time - std::exchange(now, time));
     EXPECT_NEAR(icons[0]->at<Image>("mask/Image")->color.a, opacity, 0.06f) << time;
   }
@@ -135,7 +136,8 @@ TEST_F(PromotionViews, TheQuitDialogCanOfferAppsAndClosesAfterAnInstallTap) {
 TEST_F(PromotionViews, TheGridFillsAFewAppsAndOnlyLaysOutMany) {
   const auto gridFor = [this](int apps) {
     std::string gifts;
-    for (int i = 0; i < apps; ++i) gifts += fmt::format("<gift><packagename>p{0}</packagename><title>App {0}</title></gift>", i);
+    for (int i = 0; i < apps; ++i)
+      gifts += fmt::format("<gift><packagename>p{0}</packagename><title>App {0}</title></gift>", i);
     startReader(gifts);
     const Ref<Object> panel = spawn("Prefabs/MoreGamePanel", stage());
     game.wait(0.2f);

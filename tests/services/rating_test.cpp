@@ -58,7 +58,8 @@ TEST(RateLayer, LightsAStarForEachFifthBegun) {
   for (const auto& [value, stars] : {std::pair{0.06f, 1}, {1.0f, 5}, {0.5f, 3}, {0.0f, 0}}) {
     root->at<Slider>("Bg/Slider")->value(value);
     root->get<RateLayer>()->sliderChange();
-    EXPECT_EQ(std::ranges::count(root->getAllInTree<Image>(), lit, [](Ref<Image> star) { return star->picture; }), stars);
+    EXPECT_EQ(
+        std::ranges::count(root->getAllInTree<Image>(), lit, [](Ref<Image> star) { return star->picture; }), stars);
   }
 }
 

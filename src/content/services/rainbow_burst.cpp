@@ -42,8 +42,7 @@ Clip burst() {
 }  // namespace
 
 Node rainbowBurst() {
-  return animated(
-      node("ColorBallAni2", layerOf("petals", "rainbow_burst/petals"), layerOf("ring", "rainbow_burst/ring"),
-          layerOf("flash", "fx/glow").additive(), stars()),
+  return animated(node("ColorBallAni2", layerOf("petals", "rainbow_burst/petals"),
+                      layerOf("ring", "rainbow_burst/ring"), layerOf("flash", "fx/glow").additive(), stars()),
       {burst()}, Playback::OnRequest);
 }

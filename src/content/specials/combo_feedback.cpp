@@ -7,7 +7,9 @@ namespace {
 constexpr float kPraiseHeight = -1.2f;  // below the field, clear of the combo number
 constexpr float kPraiseSeconds = 1.45f;
 
-TextStyle numberFont(std::uint32_t outline) { return {.size = 44, .outlineColor = rgb(outline), .outline = 5, .shadow = 2}; }
+TextStyle numberFont(std::uint32_t outline) {
+  return {.size = 44, .outlineColor = rgb(outline), .outline = 5, .shadow = 2};
+}
 
 // clang-format off
 // The greater the praise, the more stars.

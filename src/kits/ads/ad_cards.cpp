@@ -98,7 +98,9 @@ Ref<Object> showBannerCard(Vec2 pixels) {
           .pivot(0.5f, 0)
           .takesInput()
           .add(image("Picture", "ads/television", {88, 80}).at(-190, -2),
-              text("Title", "Simulated ad", {.size = 32, .color = kNavy, .align = Align::Left}).size(380, 40).at(60, 12),
+              text("Title", "Simulated ad", {.size = 32, .color = kNavy, .align = Align::Left})
+                  .size(380, 40)
+                  .at(60, 12),
               text("Explanation", "A real banner would stand here.", small).size(380, 30).at(60, -24)));
 }
 
