@@ -66,6 +66,8 @@ void TaskSystem::OnResume() {
 void TaskSystem::OnExit() {
   BasePanel::OnExit();
   pendingExit_.stop();
+  // However the panel closes, the back key too, its guide goes with it and the map is free again.
+  FingerTipManger::Instance().BanTaskSystemLead();
   TaskMonitoringSystem::Notif();
 }
 

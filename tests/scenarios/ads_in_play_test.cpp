@@ -75,9 +75,13 @@ TEST(AdPacing, InterstitialsAndThePromptShareTheFirstSevenWins) {
     }
     if (level == kLastLevel) break;
 
-    // After level 5 the way leads over the map, which introduces the tasks.
+    // After level 5 the way leads over the map, which introduces the tasks and holds still until they are seen.
     if (level == 5) {
       game.wait(6);
+      game.tap("TaskSystemEnter");
+      game.wait(1.5f);
+      game.back();
+      game.wait(1);
       LevelsMap::GetMLevelsMap()->SkipLevel(level + 1, 0);
       game.wait(1);
       game.tap("Panel/Main/Btn");

@@ -31,3 +31,7 @@ Node wheelWindow();
 Node boosterWindow();
 // For "Main Camera_UI": the spot that finishes the wall-bounce lesson.
 Node wallBounceSpot();
+
+// The finger and the bear's speech of the guides outside the board.
+Node fingerTip();
+Node peopleBG();

@@ -1,4 +1,5 @@
 #include "aiming/element_tutorials.h"
+#include "aiming/finger_tips.h"
 #include "content/aiming/pieces.h"
 #include "content/content.h"
 #include "engine/build/spawn.h"
@@ -14,4 +15,6 @@ void registerAimingTemplates() {
   templates::add("UIPanel/PanelRes/LeadPanelRes/Lead4Window", tipCardWindow);
   templates::add("UIPanel/PanelRes/LeadPanelRes/Lead7Windows", wheelWindow);
   templates::add("UIPanel/PanelRes/LeadPanelRes/Lead8Windows", boosterWindow);
+  templates::add(kFingerTipTemplate, fingerTip);
+  templates::add(kPeopleBGTemplate, peopleBG);
 }

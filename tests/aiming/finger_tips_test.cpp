@@ -1,0 +1,182 @@
+#include "aiming/finger_tips.h"
+#include "engine/render/camera.h"
+#include "engine/ui/canvas.h"
+#include "progress/journey.h"
+#include "shell/map_camera.h"
+#include "shell/switches.h"
+#include "shell/ui_manager.h"
+
+namespace {
+
+constexpr const char* kSpeech = "PeopleBG/people/TextShow/Text";
+constexpr float kWinBannerAndPopIn = 3;
+
+struct FingerCase {
+  int level;
+  bool pointed;
+};
+
+class LevelPanelFinger : public testing::TestWithParam<FingerCase> {};
+
+// Where the finger's tip is, against where it should be: at the button, or that many world units to its right.
+void expectFingerAt(Journey& game, std::string_view button, float unitsRight) {
+  ASSERT_TRUE(game.shown("FingerTip")) << button;
+  const Vec2 expected = game.find(button)->position() + Vec2{unitsRight, 0};
+  EXPECT_NEAR(glm::distance(game.find("FingerTip")->position(), expected), 0, 0.01f) << button;
+}
+
+TEST_P(LevelPanelFinger, PointsAtTheMainButtonOfEachLevelPanelUpToLevelTen) {
+  const auto [level, pointed] = GetParam();
+  Journey game(level);
+  game.openMap();
+  game.choose();
+  if (pointed) expectFingerAt(game, "GameStarPanel/Panel/Main/Btn", 1);
+  game.tap("Panel/Main/Btn");
+  EXPECT_FALSE(game.shown("FingerTip"));
+
+  game.awaitLevel();
+  game.lose();
+  if (pointed) expectFingerAt(game, "GameFaildPanel/Panel/Main/RePlayBtn", 0);
+  game.tap("GameFaildPanel/Panel/Main/RePlayBtn");
+  game.awaitLevel();
+
+  // The older lost panel has only its plain replay button.
+  VersionUpdateSwitch::OptimaizeFaildPanel = false;
+  game.lose();
+  VersionUpdateSwitch::OptimaizeFaildPanel = true;
+  if (pointed) expectFingerAt(game, "GameFaildPanel/Panel/Main/ReplayBtn", 1);
+  game.tap("GameFaildPanel/Panel/Main/ReplayBtn");
+  game.awaitLevel();
+
+  game.win(15000);
+  game.wait(kWinBannerAndPopIn);
+  if (pointed) expectFingerAt(game, "GameCountPanel/Panel/Main/NextBtn", 1);
+  EXPECT_EQ(game.shown("FingerTip"), pointed);
+  EXPECT_EQ(game.scene(), "game");
+}
+
+INSTANTIATE_TEST_SUITE_P(FirstLevels, LevelPanelFinger, testing::Values(FingerCase{10, true}, FingerCase{11, false}));
+
+// The first win of level 5 leads over the map into the task panel.
+class TaskGuide : public testing::Test {
+ protected:
+  TaskGuide() { prefs::erase("ShowTaskLead"); }
+
+  void winLevelFive() {
+    game.start();
+    game.win(15000);
+    game.wait(kWinBannerAndPopIn);
+    game.tap("Panel/Main/NextBtn");
+    ASSERT_TRUE(game.waitUntil([this] { return game.scene() == "map" && game.panels().size() == 1; }, 10));
+    game.wait(1);
+  }
+
+  bool mapFollowsADrag() {
+    const Vec2 before = Camera::main()->object().position();
+    game.dragScreen({400, 500}, {400, 800}, 10);
+    game.wait(0.5f);
+    return Camera::main()->object().position() != before;
+  }
+
+  bool guideShown() { return game.shown("FingerTip") || game.shown("PeopleBG"); }
+
+  Journey game{5};
+};
+
+TEST_F(TaskGuide, PointsAtTheTaskEntryAndHoldsTheMapStill) {
+  winLevelFive();
+  EXPECT_EQ(game.text(kSpeech), "Tap the task.\n");
+  EXPECT_EQ(prefs::getString("ShowTaskLead"), "true");
+  ASSERT_TRUE(game.shown("FingerTip"));
+  const Vec2 tip = screenPointOf(*game.find("FingerTip"));
+  const Vec2 entry = screenPointOf(*game.find("TaskSystemEnter"));
+  EXPECT_LT(glm::distance(tip, entry), 60);
+  EXPECT_TRUE(Rect(Vec2{0}, screen::size()).contains(tip));
+
+  EXPECT_TRUE(MapCamera::isBanMove());
+  MapCamera::isBanMove(false);  // as a panel that closes over the map does
+  EXPECT_TRUE(MapCamera::isBanMove());
+  EXPECT_FALSE(mapFollowsADrag());
+  game.pressScreen(screenPointOf(*game.find("Level06")));  // through the overlay, as the map sees it
+  game.release();
+  game.wait(1);
+  EXPECT_EQ(game.panels(), std::vector<std::string>{"MainMenuPanel"});
+}
+
+TEST_F(TaskGuide, TheTaskPanelShowsTheClaimStepOnceAndTheBackKeyEndsIt) {
+  winLevelFive();
+  game.tap("TaskSystemEnter");
+  game.wait(1.15f);
+  EXPECT_EQ(game.text(kSpeech), "Tap the task.\n");
+  game.wait(0.2f);
+  EXPECT_EQ(game.text(kSpeech), "Claim the reward!\n");
+  EXPECT_TRUE(game.shown("PeopleBG"));
+  expectFingerAt(game, "TaskSystemPanel/Panel/LineTask/mButton_Play", 0);
+  EXPECT_TRUE(game.shown("LineTask/mButton_Clain"));  // above the overlay
+
+  game.back();
+  game.wait(1);
+  EXPECT_FALSE(guideShown());
+  EXPECT_FALSE(MapCamera::isBanMove());
+  EXPECT_TRUE(mapFollowsADrag());
+
+  game.tap("TaskSystemEnter");
+  game.wait(3);
+  EXPECT_FALSE(guideShown());
+}
+
+TEST_F(TaskGuide, APanelClosedBeforeItsFirstStepStillFreesTheMap) {
+  winLevelFive();
+  game.tap("TaskSystemEnter");
+  game.tick(2);
+  game.back();
+  game.wait(2);
+  EXPECT_EQ(game.panels(), std::vector<std::string>{"MainMenuPanel"});
+  EXPECT_FALSE(guideShown());
+  EXPECT_TRUE(mapFollowsADrag());
+}
+
+TEST_F(TaskGuide, ThePlayStepFollowsTheClaimAndNeverComesBeforeIt) {
+  winLevelFive();
+  game.tap("TaskSystemEnter");
+  game.wait(1.5f);
+  game.tap("LineTask/mButton_Clain");
+  EXPECT_FALSE(guideShown());
+  game.wait(1.9f);
+  EXPECT_FALSE(guideShown());
+  game.wait(0.5f);
+  EXPECT_EQ(game.text(kSpeech), "Play to get more\nrewards!");
+  expectFingerAt(game, "TaskSystemPanel/Panel/LineTask/mButton_Play", 0);
+
+  ASSERT_TRUE(game.waitUntil([this] { return !game.find("TaskSystemPanel/GetRewardPanlel")->active(); }, 5));
+  game.tap("LineTask/mButton_Play");
+  EXPECT_FALSE(guideShown());
+  ASSERT_TRUE(game.awaitTop("GameStarPanel", 5));
+  EXPECT_EQ(game.text("GameStarPanel/Panel/Main/Image"), "Level 6");
+}
+
+struct QuietCase {
+  int reached;
+  bool introduced;
+};
+
+class TaskPanelWithoutGuide : public testing::TestWithParam<QuietCase> {};
+
+// Before the introduction on the map nothing is shown; after it, a play step waits for the claim step.
+TEST_P(TaskPanelWithoutGuide, ShowsNoStep) {
+  const auto [reached, introduced] = GetParam();
+  Journey game(reached);
+  if (!introduced) prefs::erase("ShowTaskLead");
+  game.openMap();
+  game.wait(1);
+  UIManager::Instance().PushPanel(UIPanelType::TaskSystemPanel);
+  game.wait(3);
+  EXPECT_FALSE(game.shown("FingerTip"));
+  EXPECT_FALSE(game.shown("PeopleBG"));
+  EXPECT_EQ(prefs::getString("isshowCliamTaskLead_Claim"), "");
+  EXPECT_EQ(prefs::getString("isshowCliamTaskLead_Play"), "");
+}
+
+INSTANTIATE_TEST_SUITE_P(Steps, TaskPanelWithoutGuide, testing::Values(QuietCase{6, false}, QuietCase{3, true}));
+
+}  // namespace
