@@ -44,6 +44,11 @@ TEST(ContinueOffer, CoinsBuyFiveMovesThatNothingCanInterrupt) {
   EXPECT_EQ(GamePlay::Instance->GameStatus(), GameState::Playing);
   EXPECT_TRUE(game.waitUntil(shotWouldBeAccepted, 1));
   EXPECT_EQ(game.panels(), Panels{"MainMenuPanel"});
+  game.back();
+  game.wait(0.5f);
+  EXPECT_EQ(game.top(), "GameQuitPanel") << "play goes on, so the quit question is back";
+  game.tap("Btn_No");
+  game.wait(0.5f);
   game.runOutOfMoves();
 }
 

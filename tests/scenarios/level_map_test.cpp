@@ -8,6 +8,7 @@
 #include "shell/levels_map.h"
 #include "shell/map_camera.h"
 #include "shell/map_player.h"
+#include "shell/ui_manager.h"
 
 using testing::ElementsAre;
 
@@ -141,6 +142,11 @@ TEST(LevelMap, TheMarkerOpensTheAvatarPicker) {
   game.tap("Character/BG/Canvas1/Image");
   game.wait(1);
   EXPECT_EQ(game.find("Conent")->childCount(), 5);
+  UIManager::Instance().PushPanel(UIPanelType::ShopPanel);
+  game.wait(1);
+  UIManager::Instance().PopPanel(true);
+  game.wait(1);
+  EXPECT_EQ(game.find("Conent")->childCount(), 5) << "resuming finds the social slot gone";
 
   game.tap("InputField");
   const Ref<InputField> field = game.find("InputField")->get<InputField>();

@@ -7,6 +7,7 @@
 #include "kits/device/simulated_device.h"
 #include "shell/loading_page.h"
 #include "shell/map_player.h"
+#include "shell/sound_base.h"
 
 using testing::ElementsAre;
 using testing::HasSubstr;
@@ -33,6 +34,7 @@ TEST(StartScreen, NewcomerConsentsAndIsTakenIntoLevelOne) {
   EXPECT_EQ(game.scene(), "game");
   EXPECT_EQ(prefs::getInt("OpenLevel"), 1);
   EXPECT_FALSE(game.find("Canvas_load"));
+  EXPECT_EQ(SoundBase::Instance->mAudioSource->volume(), 1) << "a fresh install has its sound on";
 }
 
 TEST(StartScreen, OnlyPhonesRememberConsent) {
