@@ -47,10 +47,10 @@ BubbleTest specialKindIs(BallColor kind);
 // The speech box's text.
 void SetPeopleText(Ref<Object> mPeople, const std::string& mtext);
 // Puts the bear and the icon in place, the icon without its picture, and says the text.
-void LeadShowPeopleUtil(const Object& overlay, Vec2 tipPos, Vec2 peoplePos, const std::string& text);
+void LeadShowPeopleUtil(const LeadPanel& panel, Vec2 tipPos, Vec2 peoplePos, const std::string& text);
 // Lifts the last special bubbles of a kind, whose name contains that text or which is that kind, until the panel
 // closes.
 void LeadShowTargetUtil(LeadPanel& panel, const std::string& ballcolorStr, int showNumber, int skipNumber);
 void LeadShowTargetUtil(LeadPanel& panel, BallColor ballColor, int showNumber, int skipNumber);
-// The arrow starts to nudge a moment after the overlay is shown.
-Routine IE_playAnimation(Ref<Object> overlay);
+// The arrow of the panel's overlay starts to nudge a moment after the overlay is shown.
+Routine IE_playAnimation(Ref<Object> panelObject);

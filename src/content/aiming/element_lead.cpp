@@ -24,7 +24,7 @@ Node people() {
   return animated(node("People",
       ui::swaying(ui::icon("Bear", "bear/tutor", 170).at(-262, 6), 3),
       image("TextShow", "aim/speech_box", {470, 190}).at(52, 0).add(
-          text("Text", "", ui::paragraph(30)).size(392, 138).at(16, 4))),
+          text("Text", "", ui::paragraph(29)).size(404, 138).at(14, 4))),
       {arrive});
   // clang-format on
 }
@@ -45,8 +45,9 @@ Node elementBall() {
 
 }  // namespace
 
-// The whole screen is dimmed and takes the tap that ends the tutorial.
+// The whole screen is dimmed and takes the tap that ends the tutorial. It fades in, all that it holds with it.
 Node elementLeadOverlay() {
   const Clip dim = Clip("dim", 0.3f).alpha("", {{0, 0}, {0.3f, 1}});
-  return animated(sheet("AddElementLead", kOverlay).stretch().add(people().at(kPeoplePlace), elementBall()), {dim});
+  return animated(
+      sheet("AddElementLead", kOverlay).stretch().with<Group>().add(people().at(kPeoplePlace), elementBall()), {dim});
 }
