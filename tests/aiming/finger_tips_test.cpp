@@ -1,8 +1,11 @@
 #include "aiming/finger_tips.h"
+#include "engine/animation/clip_player.h"
+#include "engine/build/pieces.h"
 #include "engine/render/camera.h"
 #include "engine/ui/canvas.h"
 #include "progress/journey.h"
 #include "shell/map_camera.h"
+#include "shell/map_player.h"
 #include "shell/switches.h"
 #include "shell/ui_manager.h"
 
@@ -25,18 +28,24 @@ void expectFingerAt(Journey& game, std::string_view button, float unitsRight) {
   EXPECT_NEAR(glm::distance(game.find("FingerTip")->position(), expected), 0, 0.01f) << button;
 }
 
+// Level 11 and later show none.
+void expectFingerOnLevelPanel(Journey& game, bool pointed, std::string_view button, float unitsRight) {
+  if (pointed) return expectFingerAt(game, button, unitsRight);
+  EXPECT_FALSE(game.shown("FingerTip")) << button;
+}
+
 TEST_P(LevelPanelFinger, PointsAtTheMainButtonOfEachLevelPanelUpToLevelTen) {
   const auto [level, pointed] = GetParam();
   Journey game(level);
   game.openMap();
   game.choose();
-  if (pointed) expectFingerAt(game, "GameStarPanel/Panel/Main/Btn", 1);
+  expectFingerOnLevelPanel(game, pointed, "GameStarPanel/Panel/Main/Btn", 1);
   game.tap("Panel/Main/Btn");
   EXPECT_FALSE(game.shown("FingerTip"));
 
   game.awaitLevel();
   game.lose();
-  if (pointed) expectFingerAt(game, "GameFaildPanel/Panel/Main/RePlayBtn", 0);
+  expectFingerOnLevelPanel(game, pointed, "GameFaildPanel/Panel/Main/RePlayBtn", 0);
   game.tap("GameFaildPanel/Panel/Main/RePlayBtn");
   game.awaitLevel();
 
@@ -44,14 +53,13 @@ TEST_P(LevelPanelFinger, PointsAtTheMainButtonOfEachLevelPanelUpToLevelTen) {
   VersionUpdateSwitch::OptimaizeFaildPanel = false;
   game.lose();
   VersionUpdateSwitch::OptimaizeFaildPanel = true;
-  if (pointed) expectFingerAt(game, "GameFaildPanel/Panel/Main/ReplayBtn", 1);
+  expectFingerOnLevelPanel(game, pointed, "GameFaildPanel/Panel/Main/ReplayBtn", 1);
   game.tap("GameFaildPanel/Panel/Main/ReplayBtn");
   game.awaitLevel();
 
   game.win(15000);
   game.wait(kWinBannerAndPopIn);
-  if (pointed) expectFingerAt(game, "GameCountPanel/Panel/Main/NextBtn", 1);
-  EXPECT_EQ(game.shown("FingerTip"), pointed);
+  expectFingerOnLevelPanel(game, pointed, "GameCountPanel/Panel/Main/NextBtn", 1);
   EXPECT_EQ(game.scene(), "game");
 }
 
@@ -178,5 +186,25 @@ TEST_P(TaskPanelWithoutGuide, ShowsNoStep) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Steps, TaskPanelWithoutGuide, testing::Values(QuietCase{6, false}, QuietCase{3, true}));
+
+// The entry pulses, checked once a second, for as long as its attention mark shows.
+TEST(TaskEntryPulse, FollowsTheMark) {
+  Driver game(offline());
+  game.boot();
+  const Clip zoom = Clip("ZoomAnimation", 1.2f).looping().scale("Icon", {{0, 1}, {0.6f, 1.2f}, {1.2f, 1}});
+  const Ref<Object> entry = assemble(
+      animated(node("Entry", node("Icon"), node("Tip").inactive()), {Clip("Rest", 0.1f), zoom}, Playback::OnRequest)
+          .with<AutoCheckPlayAnimation>());
+  const Ref<ClipPlayer> player = entry->get<ClipPlayer>();
+  game.wait(1.5f);
+  EXPECT_FALSE(player->playing());
+
+  entry->at("Tip")->active(true);
+  game.wait(1.05f);
+  EXPECT_TRUE(player->playing("ZoomAnimation"));
+  entry->at("Tip")->active(false);
+  game.wait(1.05f);
+  EXPECT_FALSE(player->playing());
+}
 
 }  // namespace
