@@ -2,6 +2,7 @@
 
 #include "aiming/finger_tips.h"
 #include "board/game_switches.h"
+#include "board/level_data.h"
 #include "progress/game_data.h"
 #include "shell/map_camera.h"
 #include "shell/map_level.h"
@@ -16,7 +17,16 @@ Ref<LevelsMap> LevelsMap::GetMLevelsMap() {
 
 bool LevelsMap::IsLevelLocked(int number) { return number > 1 && MGameDataInfo::GetStarForLevel(number - 1) == 0; }
 
-int LevelsMap::GetLastestReachedLevel() { return GetMLevelsMap()->highestUnlocked()->Number; }
+int LevelsMap::GetLastestReachedLevel() {
+  if (!mLevelsMap) mLevelsMap = findObject<LevelsMap>("LevelsMap");
+  if (mLevelsMap) return mLevelsMap->highestUnlocked()->Number;
+  // A level has no map, and the tasks ask all the same when the main menu comes back over it.
+  int reached = 1;
+  for (int level = 2; level <= LevelData::MaxLevel; ++level) {
+    if (!IsLevelLocked(level)) reached = level;
+  }
+  return reached;
+}
 
 void LevelsMap::onEnable() {
   for (const Ref<Object>& child : object().at("Levels")->children()) {

@@ -169,3 +169,18 @@ TEST(LevelMap, TheMarkerOpensTheAvatarPicker) {
   EXPECT_EQ(prefs::getString("PlayerLocalAvatar"), "Item3");
   EXPECT_NE(head(), before);
 }
+
+TEST(LevelMap, ALevelKnowsTheLatestReachedLevelToo) {
+  Driver game(offline());
+  reachMap(game, 11);
+  EXPECT_EQ(LevelsMap::GetLastestReachedLevel(), 12);
+  enterLevelFromMap(game, 12);
+  EXPECT_EQ(LevelsMap::GetLastestReachedLevel(), 12);
+
+  // The main menu refreshes the tasks when it comes back over the level.
+  UIManager::Instance().PushPanel(UIPanelType::LivePanel);
+  game.wait(1);
+  game.key(kBackKey);
+  game.wait(1);
+  EXPECT_THAT(game.panels(), ElementsAre("MainMenuPanel"));
+}
