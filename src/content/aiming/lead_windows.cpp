@@ -11,20 +11,24 @@ using ui::Tone;
 
 namespace {
 
+constexpr Color kDimmed{0, 0, 0, 0.85f};
+
 // Design pixels of a point in the world, for a window laid over the level.
 constexpr Vec2 onScreen(Vec2 world) { return world * kPixelsPerUnit; }
 
 constexpr Vec2 kLauncher = onScreen(kLauncherSlot);
 constexpr Vec2 kNext = onScreen(kNextSlot);
 // The green group of the first level, right above the launcher.
-constexpr Vec2 kFirstTarget{-20, 150};
+constexpr Vec2 kFirstTarget = onScreen({-0.165f, 1.82f});
 // The wall-bounce lesson: the shot meets the left wall there and goes on to the yellow group.
-constexpr Vec2 kWallPoint{-330, -10};
-constexpr Vec2 kBounceTarget{-60, 330};
+constexpr Vec2 kWallPoint{-332, 78};
+constexpr Vec2 kBounceTarget = onScreen({-1.845f, 2.4f});
 constexpr int kDotsToWall = 17;  // "point (0)" .. "point (16)", the last one on the wall
 constexpr int kDotsToTarget = 9;
+// The middle of the wheel, on the level of the wheel lesson.
+constexpr Vec2 kWheelCentre{-15, 300};
 // The booster buttons along the bottom edge; the lesson's "Shade" sits over the rainbow one unless moved.
-constexpr Vec2 kRainbowButton{-210, -640 + 44 + 46};
+constexpr Vec2 kRainbowButton{-210, -640 + 44};
 
 // A finger that taps a point over and over, its tip on that point.
 Node tappingFinger(std::string name, Vec2 tip) {
@@ -74,6 +78,7 @@ Node firstShotWindow() {
       .alpha("Finger/Hand", {{0, 0}, {0.2f, 1}, {1.3f, 1}, {1.5f, 0}});
   return sheet("LevelLead_1").stretch().add(
       node("Step1",
+          ui::backdrop("Shade"),
           speech("People", "Match three bubbles of a colour to pop them!").at(0, 120),
           okButton("btn", "Got it").at(0, -40)).inactive(),
       animated(sheet("Step2").stretch().with<Button>().add(
@@ -85,7 +90,7 @@ Node firstShotWindow() {
 
 // Swapping: a finger on the waiting bubble.
 Node swapWindow() {
-  return sheet("Lead2", rgb(0x000000, 0.6f)).stretch().add(
+  return sheet("Lead2", kDimmed).stretch().add(
       speech("People", "Tap the waiting bubble to swap it with the one in the launcher.").at(0, 80),
       node("Step",
           pulsingRing("Ring", 140).at(kNext),
@@ -100,10 +105,10 @@ Node wallBounceWindow() {
   toWall.add(node("point (16)", pulsingRing("Image", 120).takesInput(), tappingFinger("Finger", {8, -10})).at(kWallPoint));
   Node onward = node("Point1");
   for (Node& dot : dotsAlong(kWallPoint, kBounceTarget, kDotsToTarget)) onward.add(std::move(dot));
-  return sheet("Lead3Windows", rgb(0x000000, 0.55f)).stretch().add(
+  return sheet("Lead3Windows", kDimmed).stretch().add(
       node("Line", std::move(onward), std::move(toWall)),
       pulsingRing("Target", 150).at(kBounceTarget),
-      speech("People", "Bounce off the wall to reach the yellow bubbles! Press the ring.").at(0, 440));
+      speech("People", "Bounce off the wall to reach the yellow bubbles!", {460, 190}).at(110, -40));
 }
 
 // The tip card: the goal of the level in one picture and a line. The level of the cakes swaps both pictures.
@@ -118,19 +123,18 @@ Node tipCardWindow() {
 
 // The wheel: what turns it and what wins.
 Node wheelWindow() {
-  return sheet("Lead7Windows", rgb(0x000000, 0.6f)).stretch().add(
-      speech("People", "The wheel turns when you hit it. Free the flower in the middle!", {580, 190}).at(0, 40),
-      pulsingRing("Centre", 220).at(0, 200),
-      ui::pill("Tip", {360, 80}).at(0, -120).add(ui::label("Text", "Tap to play", ui::ink(32), 320)));
+  return sheet("Lead7Windows", kDimmed).stretch().add(
+      speech("People", "The wheel turns when you hit it. Clear a way to the cake in the middle!", {580, 190}).at(0, -60),
+      pulsingRing("Centre", 150).at(kWheelCentre),
+      ui::pill("Tip", {360, 80}).at(0, -220).add(ui::label("Text", "Tap to play", ui::ink(32), 320)));
 }
 
 // A booster lesson: a card that names it, then the pointer on its button.
 Node boosterWindow() {
   return sheet("Lead8Windows").stretch().add(
       node("Step",
-          ui::frame("Frame", {600, 600},
-              ui::ribbon("Title", "New booster!", Tone::Honey),
-              node("prop_bg", ui::rays("Rays", 300), image("ball", "ui/booster_rainbow", {170, 170})).at(0, 110)),
+          ui::frame("Frame", {600, 600}, ui::ribbon("Title", "New booster!", Tone::Honey)),
+          node("prop_bg", ui::rays("Rays", 300), image("ball", "ui/booster_rainbow", {170, 170})).at(0, 110),
           text("Text", "", ui::caption(ui::ink(44))).at(0, -50),
           text("Text (1)", "", ui::caption(ui::paragraph(30))).size(500, 80).at(0, -115),
           okButton("btn", "Try it").at(0, -215)).inactive(),
@@ -139,7 +143,7 @@ Node boosterWindow() {
               pulsingRing("Ring", 150),
               sheet("ClickArea").size(140, 140),
               tappingFinger("Finger", {10, -12}),
-              ui::pill("Tip", {300, 80}).at(0, 170).add(ui::label("Text", "Tap it!", ui::ink(34), 260)))
+              ui::pill("Tip", {300, 80}).at(90, 150).add(ui::label("Text", "Tap it!", ui::ink(34), 260)))
               .at(kRainbowButton)).inactive());
 }
 
