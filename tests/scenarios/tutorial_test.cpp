@@ -1,0 +1,163 @@
+#include <gmock/gmock.h>
+
+#include "aiming/booster_overlay.h"
+#include "aiming/idle_hint.h"
+#include "aiming/lead_click.h"
+#include "aiming/lead_panel.h"
+#include "board/dark_effect.h"
+#include "board/game_switches.h"
+#include "board/level_builder.h"
+#include "board/level_data.h"
+#include "common/boost_type.h"
+#include "common/layers.h"
+#include "drive/driver.h"
+#include "engine/ui/image.h"
+#include "play/mainscript.h"
+#include "play/running_level.h"
+#include "progress/player_store.h"
+#include "shell/function_manager.h"
+#include "shell/ui_manager.h"
+
+namespace {
+
+bool leadOpen() { return UIManager::Instance().isOpen(UIPanelType::LeadPanel); }
+
+// Game time from now until the condition holds; a large number when it never does.
+float secondsUntil(Driver& game, const std::function<bool()>& condition, float atMost = 5) {
+  const float start = gameTime();
+  return game.waitUntil(condition, atMost) ? gameTime() - start : 1000;
+}
+
+DriverOptions lesson(int level) { return {.level = level, .tutorial = true}; }
+
+// The listeners are attached a moment after the window.
+void waitForLesson(Driver& game) {
+  ASSERT_TRUE(game.waitUntil(leadOpen));
+  game.wait(0.3f);
+}
+
+TEST(FirstLesson, OpensAfterTheFirstBubbleHoldsTheLevelAndMovesOnAtEachTap) {
+  Driver game({.level = 1, .tutorial = true});
+  game.boot();
+  ASSERT_TRUE(game.waitUntil([] { return bool(ThreadManager::PlayStartAnimation); }));
+  EXPECT_NEAR(secondsUntil(game, leadOpen), 1.8f, 0.05f);
+  EXPECT_EQ(prefs::getString("LeadLevel1"), "true");
+
+  game.key('\x1b');
+  game.shoot({0, 2});
+  game.wait(0.5f);
+  EXPECT_THAT(game.panels(), testing::ElementsAre("MainMenuPanel", "LeadPanel"));
+  EXPECT_EQ(mainscript::Instance->shotsFired(), 0);
+
+  game.tap("Step1/btn");
+  EXPECT_LE(secondsUntil(game, [&] { return game.shown("Step2"); }), 0.2f);
+  // The finger shows the shot before the field may be touched.
+  game.press({0, 2});
+  game.release();
+  game.wait(1.5f);
+  EXPECT_TRUE(leadOpen());
+
+  game.press({-0.165f, 1.2f});
+  EXPECT_LE(secondsUntil(game, [] { return !leadOpen(); }), 0.2f);
+  EXPECT_FALSE(MGameSwitch::LeadManager::IsBanChangeBall);
+  EXPECT_FALSE(ThreadManager::GetExistLeadPanelStatue);
+  game.wait(0.1f);
+  game.release();
+  EXPECT_TRUE(game.waitUntil([] { return mainscript::Instance->shotsFired() == 1; }, 1));
+  EXPECT_FALSE(MGameSwitch::LeadManager::IsOpenLead());  // a replay shows none
+}
+
+// Either way of finishing switches the darkening off, and the spot that keeps its component does nothing afterwards.
+void finishWallBounce(bool onTheWindow) {
+  Driver game(lesson(3));
+  waitForLesson(game);
+  const Ref<DarkEffect> darkening = findObject<DarkEffect>(cameras::kPanels);
+  ASSERT_TRUE(darkening->enabled());
+  EXPECT_TRUE(MGameSwitch::LeadManager::IsBanChangeBall);
+  if (onTheWindow) {
+    game.tap("Line/Point2/point (16)/Image");
+  } else {
+    game.find("Lead3Click")->get<LeadClickLogic>()->finishWallBounce();
+  }
+  EXPECT_TRUE(game.waitUntil([] { return !leadOpen(); }, 0.25f));
+  EXPECT_FALSE(darkening->enabled());
+  EXPECT_TRUE(MGameSwitch::GetGameLogicActiveStatue());
+
+  LeadClickLogic::finishWallBounce();
+  game.wait(0.2f);
+  EXPECT_EQ(game.panels(), std::vector<std::string>{"MainMenuPanel"});
+}
+
+TEST(WallBounceLesson, EndsOnThePointOfTheWindow) { finishWallBounce(true); }
+TEST(WallBounceLesson, EndsOnTheSpotUnderTheInterfaceCamera) { finishWallBounce(false); }
+
+TEST(WallBounceLesson, ThePointOnTheWallAimsTheShotIntoTheYellowPocket) {
+  Driver game(lesson(3));
+  waitForLesson(game);
+  const Vec2 point = game.find("Line/Point2/point (16)/Image")->position();
+  game.press(point);
+  game.wait(0.25f);
+  EXPECT_FALSE(leadOpen());
+  game.release();
+  EXPECT_TRUE(game.waitUntil([] { return mainscript::Score > 0; }, 3));
+}
+
+// The booster is used for free, and the idle hint stays away while it is armed although the panel has closed.
+void useTaughtBubble(int level, BoostType armed) {
+  Driver game(lesson(level));
+  waitForLesson(game);
+  game.tap("Step/btn");
+  game.wait(0.25f);
+  game.tap("Step2/Shade/ClickArea");
+  EXPECT_TRUE(game.waitUntil([] { return !leadOpen(); }, 0.25f));
+  EXPECT_EQ(BoostMaskContral::GetBoostMaskContral()->GetBoostType(), armed);
+  EXPECT_TRUE(ThreadManager::GetExistLeadPanelStatue);
+  EXPECT_FALSE(MGameSwitch::LeadManager::IsBanChangeBall);
+  EXPECT_EQ(InitScript::Instance->ColorBallBoost() + InitScript::Instance->FireBallBoost(), 0);
+}
+
+TEST(BoosterLesson, TheRainbowIsFree) { useTaughtBubble(6, BoostType::ColorBallBoost); }
+TEST(BoosterLesson, TheFireBubbleIsFree) { useTaughtBubble(15, BoostType::FireBallBoost); }
+
+TEST(BoosterLesson, FiveMovesAreGivenThriceAndSpentOnce) {
+  Driver game(lesson(8));
+  waitForLesson(game);
+  EXPECT_EQ(InitScript::Instance->FiveBallsBoost(), 3);
+  game.tap("Step/btn");
+  game.wait(0.25f);
+  game.tap("Step2/Shade/ClickArea");
+  EXPECT_TRUE(game.waitUntil([] { return !leadOpen(); }, 0.25f));
+  EXPECT_EQ(InitScript::Instance->FiveBallsBoost(), 2);
+  EXPECT_TRUE(game.waitUntil([] { return LevelData::LimitAmount() >= 35; }, 4));
+}
+
+void showTipCard(int level, const std::string& picture) {
+  Driver game(lesson(level));
+  waitForLesson(game);
+  EXPECT_EQ(game.find("Step1/img_tip")->get<Image>()->picture->name(), picture);
+  EXPECT_FALSE(game.shown("Step1/img_tip/img_text"));
+  EXPECT_TRUE(game.shown("Step1/img_tip/Text"));
+  game.tap("Step1/btn");
+  EXPECT_TRUE(game.waitUntil([] { return !leadOpen(); }, 0.25f));
+}
+
+TEST(TipCard, ShowsTheClearAllGoal) { showTipCard(4, "goal_clear"); }
+TEST(TipCard, TheCakeLevelShowsItsOwnPicturesOnTheSameCard) { showTipCard(10, "goal_collect"); }
+
+TEST(SwapLesson, EndsAtOneTapAndLeavesTheSwapToThePlayer) {
+  Driver game(lesson(2));
+  waitForLesson(game);
+  const std::string launcher = play::launcherBubble()->tag();
+  game.tap("Step/Point");
+  EXPECT_TRUE(game.waitUntil([] { return !leadOpen(); }, 0.25f));
+  EXPECT_EQ(play::launcherBubble()->tag(), launcher);
+}
+
+TEST(WheelLesson, EndsWhenThePointerLiftsAnywhere) {
+  Driver game(lesson(7));
+  waitForLesson(game);
+  game.tap("Lead7Windows");
+  EXPECT_TRUE(game.waitUntil([] { return !leadOpen(); }, 0.25f));
+}
+
+}  // namespace
