@@ -140,12 +140,13 @@ struct SmallField {
   std::set<Cell> lifted;
 };
 
-// Lessons that find fewer bubbles than they look for lift what there is; one that finds more stones than it shows
-// lifts those made last.
+// Lessons that find fewer bubbles than they look for lift what there is, or nothing; one that finds more stones than
+// it shows lifts those made last.
 const std::vector<SmallField> kSmallFields{
     {13, "8 8 1 1 8 8 1 1 8 8 8", {{0, 4}, {0, 5}, {0, 8}, {0, 9}, {0, 10}}},
     {41, "1 1 3 3 1 1 3 3", row(0, 3, 7)},
     {46, "2 2 3 3", {{0, 0}}},
+    {18, "1 1 3 3 2 2", {}},
 };
 
 void PrintTo(const SmallField& field, std::ostream* out) { *out << "level " << field.level; }
