@@ -15,10 +15,10 @@ from build_sounds import stats  # noqa: E402  the same measure that levelled the
 
 SHORTEST_TUNE_S = 30.0
 LONGEST_EFFECT_S = 4.0
-HIGHEST_PEAK_DB = -1.0
+HIGHEST_PEAK_DB = -2.0
 # Music over its whole length, effects over their loudest 50 ms.
-TUNE_LOUDNESS_DB = (-27.0, -21.0)
-EFFECT_LOUDNESS_DB = (-17.0, -10.0)
+TUNE_LOUDNESS_DB = (-28.0, -22.0)
+EFFECT_LOUDNESS_DB = (-18.0, -11.0)
 EFFECTS_OVER_MUSIC_DB = 8.0  # the usual effect is this much louder than any tune
 RATE = 44100
 SEAM_FRAMES = 2048
@@ -56,19 +56,19 @@ def check(file, is_tune):
     measured = stats(file)
     faults = []
     if measured["peak"] >= HIGHEST_PEAK_DB:
-        faults.append(f"peaks at {measured['peak']} dBFS")
+        faults.append(f"peaks at {measured['peak']:.2f} dBFS")
     if is_tune:
         if measured["length"] < SHORTEST_TUNE_S:
-            faults.append(f"is only {measured['length']} s long")
+            faults.append(f"is only {measured['length']:.2f} s long")
         low, high = TUNE_LOUDNESS_DB
         if not low <= measured["rms"] <= high:
-            faults.append(f"has a loudness of {measured['rms']} dB, not {low} to {high}")
+            faults.append(f"has a loudness of {measured['rms']:.2f} dB, not {low} to {high}")
     else:
         if measured["length"] > LONGEST_EFFECT_S:
-            faults.append(f"lasts {measured['length']} s, long for an effect")
+            faults.append(f"lasts {measured['length']:.2f} s, long for an effect")
         low, high = EFFECT_LOUDNESS_DB
         if not low <= measured["loudest"] <= high:
-            faults.append(f"has a loudness of {measured['loudest']} dB, not {low} to {high}")
+            faults.append(f"has a loudness of {measured['loudest']:.2f} dB, not {low} to {high}")
     data = samples(file)
     if is_tune:
         faults += seam_faults(data)
@@ -101,7 +101,7 @@ def main():
         seen[digest] = name
         failures += [f"{name} {fault}" for fault in faults]
     usual_effect = sorted(effects)[len(effects) // 2] if effects else 0
-    failures += [f"{name} at {rms} dB is not {EFFECTS_OVER_MUSIC_DB} dB below the usual effect at {usual_effect} dB"
+    failures += [f"{name} at {rms:.2f} dB is not {EFFECTS_OVER_MUSIC_DB} dB below the usual effect at {usual_effect:.2f} dB"
                  for name, rms in tunes.items() if usual_effect - rms < EFFECTS_OVER_MUSIC_DB]
     missing = [tune for tune in options.tunes if not (options.sounds / "Sound" / f"{tune}.ogg").exists()]
     failures += [f"there is no tune {tune}" for tune in missing]

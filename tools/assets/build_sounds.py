@@ -33,10 +33,11 @@ RATE = 44100
 RENDER_GAIN = "0.35"  # the synthesiser's own gain, low enough never to clip before levelling
 OGG_QUALITY = "4"
 
-EFFECT_LOUDNESS_DB = -13.0  # loudest 50 ms
-EFFECT_CEILING_DB = -1.5
-MUSIC_LOUDNESS_DB = -24.0  # over the whole tune
-MUSIC_CEILING_DB = -3.0
+EFFECT_LOUDNESS_DB = -14.0  # loudest 50 ms
+EFFECT_CEILING_DB = -3.0
+MUSIC_LOUDNESS_DB = -25.0  # over the whole tune
+MUSIC_CEILING_DB = -4.0
+OVERSHOOT_DB = 0.3
 SILENCE_DB = "-62d"
 EFFECT_END_FADE = "0.02"
 WORKERS = 3
@@ -51,7 +52,8 @@ class RecipeError(Exception):
 
 
 def sox(*arguments):
-    result = subprocess.run(["sox", *map(str, arguments)], capture_output=True, text=True)
+    # Repeatable noise, so that a clip made again is the same clip.
+    result = subprocess.run(["sox", "-R", *map(str, arguments)], capture_output=True, text=True)
     if result.returncode != 0:
         raise RecipeError(f"sox {' '.join(map(str, arguments))}: {result.stderr.strip()}")
     return result.stderr
@@ -163,6 +165,14 @@ def level(wav, loudness_key, loudness, ceiling):
     return min(loudness - measured[loudness_key], ceiling - measured["peak"])
 
 
+def encode(wav, target, gain, ceiling):
+    """Lossy coding can lift sharp peaks a little; those are lowered once more."""
+    sox(wav, "-C", OGG_QUALITY, target, "gain", f"{gain:.2f}")
+    overshoot = stats(target, windows=False)["peak"] - ceiling
+    if overshoot > OVERSHOOT_DB:
+        sox(wav, "-C", OGG_QUALITY, target, "gain", f"{gain - overshoot - OVERSHOOT_DB:.2f}")
+
+
 def build_effect(source, target, work, font):
     text = source.read_text()
     if source.suffix == ".abc":
@@ -183,7 +193,7 @@ def build_effect(source, target, work, font):
     sox(mixed, trimmed, "silence", 1, "0.0005", SILENCE_DB, "reverse", "silence", 1, "0.005", SILENCE_DB,
         "fade", "t", EFFECT_END_FADE, "reverse")
     gain = level(trimmed, "loudest", EFFECT_LOUDNESS_DB, EFFECT_CEILING_DB)
-    sox(trimmed, "-C", OGG_QUALITY, target, "gain", f"{gain:.2f}")
+    encode(trimmed, target, gain, EFFECT_CEILING_DB)
 
 
 def build_music(source, target, work, font, bars):
@@ -197,7 +207,7 @@ def build_music(source, target, work, font, bars):
     # The ring of the last bars is laid over the first ones: played in a loop, the seam is the same as the tune going on.
     sox("-m", "-v", "1", head, "-v", "1", tail, *FLOAT_WAV, turn, "trim", "0", f"{frames}s")
     gain = level(turn, "rms", MUSIC_LOUDNESS_DB, MUSIC_CEILING_DB)
-    sox(turn, "-C", OGG_QUALITY, target, "gain", f"{gain:.2f}")
+    encode(turn, target, gain, MUSIC_CEILING_DB)
 
 
 def build(source, sounds, output, font, builder_time):

@@ -1,6 +1,7 @@
 #include "drive/driver.h"
 
 #include "drive/level_access.h"
+#include "engine/audio/mixer.h"
 #include "engine/core/runtime.h"
 #include "engine/input/event_queue.h"
 #include "engine/input/input.h"
@@ -73,6 +74,7 @@ Driver::~Driver() = default;
 
 void Driver::boot() {
   if (std::exchange(booted_, true)) return;
+  if (options_.sound) mixer_ = std::make_unique<Mixer>();
   game_->start();
   tick(2);
   if (options_.level > 0) enterLevel(*this, options_.level);

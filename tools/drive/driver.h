@@ -10,8 +10,9 @@
 #include "drive/temporary_folder.h"
 
 namespace engine {
+class Mixer;
 class Window;
-}
+}  // namespace engine
 
 namespace standin {
 class Service;
@@ -24,6 +25,7 @@ struct DriverOptions {
   std::filesystem::path levels;  // level files that replace the shipped ones
   int level = 0;                 // above 0: a player who has come that far enters that level
   bool tutorial = false;         // that level's tutorial has not been seen
+  bool sound = false;            // feeds the audio device as the game does; SDL_AUDIODRIVER chooses it
 };
 
 // What the driver was asked to do cannot be done.
@@ -81,6 +83,7 @@ class Driver {
   std::optional<TemporaryFolder> temporaryFolder_;  // outlives the game
   std::unique_ptr<Application> game_;
   std::unique_ptr<Window> window_;
+  std::unique_ptr<Mixer> mixer_;
   bool booted_ = false;
 };
 

@@ -30,6 +30,7 @@ int main(int argc, char** argv) try {
       ->check(CLI::ExistingDirectory);
   parser.add_option("--level", options.level, "Start in this level")->check(CLI::Range(1, kLastLevel));
   parser.add_flag("--tutorial", options.tutorial, "That level's tutorial has not been seen yet");
+  parser.add_flag("--sound", options.sound, "Play to the audio device that SDL_AUDIODRIVER chooses");
   int status = 0;
   if (parseOptions(parser, argc, argv, status)) serve(options);
   return status;
