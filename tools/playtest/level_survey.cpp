@@ -116,7 +116,7 @@ bool surveyLevels(const SurveyOptions& options) {
   Survey survey;
   int done = 0;
   runInProcesses(
-      plays, [&](int job) { return playOnce(optionsOf(job)); },
+      plays, options.jobs, [&](int job) { return playOnce(optionsOf(job)); },
       [&](int job, const std::optional<std::string>& result) {
         survey.add(optionsOf(job), result);
         if (isatty(STDERR_FILENO)) fmt::print(stderr, "{} of {} played\r", ++done, plays);

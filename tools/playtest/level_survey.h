@@ -7,6 +7,7 @@ struct SurveyOptions {
   int firstLevel = 1;
   int lastLevel = 110;
   int seeds = 1;
+  int jobs = 1;  // how many plays run at once
   bool json = false;
 };
 

@@ -3,6 +3,7 @@
 #include "board/level_data.h"
 #include "playtest/level_survey.h"
 #include "playtest/monkey_survey.h"
+#include "playtest/process_pool.h"
 
 namespace {
 
@@ -20,6 +21,7 @@ void parseLevels(const std::string& text, SurveyOptions& options) {
 
 int main(int argc, char** argv) try {
   SurveyOptions survey;
+  survey.jobs = allCores();
   float monkeyMinutes = 0;
 
   CLI::App parser("Plays Popcomb's levels as a fair player would, and says how it went.", "popcomb-playtest");
@@ -34,6 +36,8 @@ int main(int argc, char** argv) try {
       ->excludes("--levels");
   parser.add_flag("--verbose", survey.driver.game.verbose, "Show the game's log, with every act of the monkey");
   parser.add_option("--seeds", survey.seeds, "Plays of each level, or runs of the monkey")->check(CLI::PositiveNumber);
+  parser.add_option("--jobs", survey.jobs, "How many plays run at once; as many as there are cores unless given")
+      ->check(CLI::PositiveNumber);
   parser.add_option("--first-seed", survey.driver.seed, "The seed of the first play")->capture_default_str();
   parser.add_option("--level-files", survey.driver.levels, "Level files that replace the shipped ones")
       ->check(CLI::ExistingDirectory);
@@ -41,7 +45,7 @@ int main(int argc, char** argv) try {
   int status = 0;
   if (!parseOptions(parser, argc, argv, status)) return status;
   if (monkeyMinutes > 0) {
-    const MonkeyReport report = surveyWithMonkey({survey.driver, monkeyMinutes, survey.seeds});
+    const MonkeyReport report = surveyWithMonkey({survey.driver, monkeyMinutes, survey.seeds, survey.jobs});
     report.print(survey.json);
     return report.clean() ? 0 : 1;
   }

@@ -95,7 +95,7 @@ void MonkeyReport::print(bool withJson) const {
 MonkeyReport surveyWithMonkey(const MonkeyOptions& options) {
   MonkeyReport report;
   runInProcesses(
-      options.seeds,
+      options.seeds, options.jobs,
       [&](int job) {
         DriverOptions save = options.driver;
         save.seed += job;

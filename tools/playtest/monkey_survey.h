@@ -6,6 +6,7 @@ struct MonkeyOptions {
   DriverOptions driver;  // the seeds start at its seed
   float minutes = 0;     // of game time, for each seed
   int seeds = 1;
+  int jobs = 1;  // how many seeds run at once
 };
 
 struct MonkeyReport {

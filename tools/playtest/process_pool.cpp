@@ -31,12 +31,14 @@ std::string takeContents(int file) {
 
 }  // namespace
 
-void runInProcesses(int jobCount, const std::function<std::string(int)>& run,
+int allCores() { return int(std::max(std::thread::hardware_concurrency(), 1u)); }
+
+void runInProcesses(int jobCount, int parallel, const std::function<std::string(int)>& run,
     const std::function<void(int, const std::optional<std::string>&)>& report) {
-  const std::size_t cores = std::max(std::thread::hardware_concurrency(), 1u);
+  const std::size_t most = std::size_t(std::max(parallel, 1));
   std::map<pid_t, Running> children;
   for (int next = 0; next < jobCount || !children.empty();) {
-    if (next < jobCount && children.size() < cores) {
+    if (next < jobCount && children.size() < most) {
       const Running running{next++, memfd_create("result", 0)};
       std::fflush(nullptr);
       const pid_t child = fork();
@@ -56,6 +58,6 @@ void runInProcesses(int jobCount, const std::function<std::string(int)>& run,
 std::optional<std::string> runInProcess(const std::function<std::string()>& run) {
   std::optional<std::string> outcome;
   runInProcesses(
-      1, [&](int) { return run(); }, [&](int, const std::optional<std::string>& result) { outcome = result; });
+      1, 1, [&](int) { return run(); }, [&](int, const std::optional<std::string>& result) { outcome = result; });
   return outcome;
 }
