@@ -31,7 +31,8 @@ def spare_moves(level):
 
 
 def survey(options, folder):
-    command = [ROOT / "build/popcomb-playtest", "--levels", options.levels, "--seeds", options.seeds, "--json"]
+    command = [ROOT / "build/popcomb-playtest", "--levels", options.levels, "--seeds", options.seeds, "--jobs", options.jobs,
+               "--json"]
     *table, report = subprocess.run([*command, "--level-files", folder], stdout=subprocess.PIPE, text=True).stdout.splitlines()
     print(*(line for line in table if " seed " in line), table[-1], sep="\n")
     return json.loads(report)["levels"]
@@ -78,5 +79,6 @@ if __name__ == "__main__":
     parser.add_argument("what", choices=["moves", "stars"])
     parser.add_argument("--levels", default=f"1-{LAST_LEVEL}")
     parser.add_argument("--seeds", default="20")
+    parser.add_argument("--jobs", default="4", help="plays at once; the machine may have other work")
     arguments = parser.parse_args()
     (tune_moves if arguments.what == "moves" else tune_stars)(arguments)
