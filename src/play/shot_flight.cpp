@@ -10,6 +10,7 @@
 #include "play/shot_sizes.h"
 #include "play/shot_speed.h"
 #include "progress/player_store.h"
+#include "specials/base_ball.h"
 
 using namespace play;
 
@@ -88,7 +89,7 @@ bool ball::fireHasLeftField() const {
   return y <= kFireFloor || y >= ceiling;
 }
 
-// Near the predicted cell the shot is drawn onto it. It keeps its speed and stops at the contact that follows.
+// Near the predicted cell the shot is drawn onto it, and stops there at the contact that follows.
 void ball::AutoFlyTargetBallPos() {
   const Ref<Object> predicted = GameBallPositionData::Instance().GetmNextBall;
   if (!HadShoot || !setTarget || IsStartMove || fireBall || !predicted) return;
@@ -116,6 +117,11 @@ void ball::consumeSoapAhead(float distance) {
 void ball::finishSnap() {
   if (const Ref<Object> predicted = GameBallPositionData::Instance().GetmNextBall) {
     object().position(predicted->position());
+    // It waits in its cell for the contact with its neighbours. Flying on, a shot that grazed the bubble it was aimed
+    // past would leave them behind and land wherever it next struck. A wheel takes any shot that touches it.
+    const auto occupied = [](Ref<Object> cell) { return bool(occupantOf(cell)); };
+    const bool held = std::ranges::any_of(AllMeshsData::Instance().GetNearObjcet(predicted), occupied);
+    if (held && !onWheel()) body()->velocity = Vec2(0);
   }
   DelayUpdateRidus();
   // A neighbour that it has been touching since before the snap brings no new contact.

@@ -64,8 +64,9 @@ Routine Ball_Cholcolate::CheckNearBallNumber() {
   const auto occupied = [](Ref<Object> cell) { return bool(occupantOf(cell)); };
   co_await seconds(kWatchInterval);
   const std::vector<Ref<Object>> mNearGrid = neighbourCells();
+  // Not under a shot in flight, which was aimed at what hangs from it.
   do {
     co_await seconds(kWatchInterval);
-  } while (std::ranges::count_if(mNearGrid, occupied) > 1);
+  } while (std::ranges::count_if(mNearGrid, occupied) > 1 || mainscript::Instance->newBall2);
   pop(object());
 }
