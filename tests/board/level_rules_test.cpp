@@ -130,9 +130,9 @@ TEST(LevelRules, EachSpecialBubbleWaitsForTheLevelThatIntroducesIt) {
   }
   for (const Introduction& special : kIntroductions) {
     const ShippedLevel& level = shippedLevels()[special.level - 1];
-    EXPECT_TRUE(std::ranges::any_of(level.cells(), [&](Cell cell) {
-      return level.code(cell) >= special.firstCode && level.code(cell) <= special.lastCode;
-    })) << "level " << special.level << " introduces no " << special.name;
+    EXPECT_TRUE(std::ranges::any_of(level.cells(),
+        [&](Cell cell) { return level.code(cell) >= special.firstCode && level.code(cell) <= special.lastCode; }))
+        << "level " << special.level << " introduces no " << special.name;
   }
 }
 
@@ -195,9 +195,8 @@ TEST(LevelRules, EveryBubbleHangsFromItsAnchor) {
     const std::vector<Cell> cells = level.cells();
     std::vector<Cell> anchors;
     for (const Cell cell : cells) {
-      const bool isAnchor = level.file.mode == ModeGame::Rounded
-                                ? level.code(cell) == kCentre
-                                : cell.row == 0 || level.code(cell) == kChocolate;
+      const bool isAnchor = level.file.mode == ModeGame::Rounded ? level.code(cell) == kCentre
+                                                                 : cell.row == 0 || level.code(cell) == kChocolate;
       if (isAnchor) anchors.push_back(cell);
     }
     const auto reached = level.reachedFrom(anchors, [](int) { return true; });
