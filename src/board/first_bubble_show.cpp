@@ -54,7 +54,7 @@ void unlockControls() {
 void openTutorialIfDue() {
   if (!MGameSwitch::LeadManager::IsOpenLead()) return;
   UIManager::Instance().PushPanel(UIPanelType::LeadPanel);
-  if (kits::onPhone()) MGameSwitch::LeadManager::markLeadShown(GetGameData::GetOpeningLevel());
+  if (kits::onPhone()) MGameSwitch::LeadManager::HadLead(GetGameData::GetOpeningLevel());
 }
 
 void offerRetryBoosterIfDue() {

@@ -58,7 +58,7 @@ bool MGameSwitch::LeadManager::IsOpenLead() {
   return unseen;
 }
 
-void MGameSwitch::LeadManager::markLeadShown(int level) { prefs::setString(leadKey(level), "true"); }
+void MGameSwitch::LeadManager::HadLead(int level) { prefs::setString(leadKey(level), "true"); }
 
 void MGameSwitch::PropManage::GetInfiniteAddFiveBall(bool free) {
   InfiniteAddFiveBall = free;

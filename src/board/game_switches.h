@@ -44,7 +44,7 @@ class MGameSwitch {
 
     // Whether the level being opened has a tutorial that is still to be shown.
     static bool IsOpenLead();
-    static void markLeadShown(int level);
+    static void HadLead(int level);
 
     static inline bool IsBanChangeBall = false;  // the launcher's two bubbles may not be swapped
     static void CouldChangeBall() { IsBanChangeBall = false; }

@@ -51,7 +51,7 @@ TEST(AdPacing, InterstitialsAndThePromptShareTheFirstSevenWins) {
   const std::filesystem::path levels = game.options().game.dataDir / "levels";
   for (int level = 2; level <= kLastLevel; ++level) {
     files::write(levels / fmt::format("{}.txt", level), *files::read(levels / "1.txt"));
-    MGameSwitch::LeadManager::markLeadShown(level);
+    MGameSwitch::LeadManager::HadLead(level);
   }
   game.start();
 

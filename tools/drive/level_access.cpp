@@ -60,7 +60,7 @@ void prepareToEnterLevel(int level, bool withTutorial) {
   for (int earlier = 1; earlier < level; ++earlier) {
     if (MGameDataInfo::GetStarForLevel(earlier) == 0) MGameDataInfo::SetStarForLvel(earlier, 1);
   }
-  if (!withTutorial) MGameSwitch::LeadManager::markLeadShown(level);
+  if (!withTutorial) MGameSwitch::LeadManager::HadLead(level);
   prefs::commit();
 }
 

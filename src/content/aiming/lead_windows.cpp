@@ -131,7 +131,7 @@ Node wheelWindow() {
 
 // A booster lesson: a card that names it, then the pointer on its button.
 Node boosterWindow() {
-  return sheet("Lead8Windows").stretch().add(
+  return sheet("Lead8Windows", kDimmed).stretch().add(
       node("Step",
           ui::frame("Frame", {600, 600}, ui::ribbon("Title", "New booster!", Tone::Honey)),
           node("prop_bg", ui::rays("Rays", 300), image("ball", "ui/booster_rainbow", {170, 170})).at(0, 110),
@@ -142,8 +142,9 @@ Node boosterWindow() {
           node("Shade",
               pulsingRing("Ring", 150),
               sheet("ClickArea").size(140, 140),
-              tappingFinger("Finger", {10, -12}),
-              ui::pill("Tip", {300, 80}).at(90, 150).add(ui::label("Text", "Tap it!", ui::ink(34), 260)))
+              // From above, since the button sits on the bottom edge.
+              tappingFinger("Finger", {0, 44}).rotation(180),
+              ui::pill("Tip", {240, 80}).at(0, 250).add(ui::label("Text", "Tap it!", ui::ink(34), 200)))
               .at(kRainbowButton)).inactive());
 }
 
