@@ -10,7 +10,8 @@ last notes, which is laid over the start so that the tune loops without a gap. A
 
 A recipe (.sox) is an effect mixed from layers, one a line:
   [at SECONDS] synth ...                    a sound made by sox itself, with any sox effects after it
-  [at SECONDS] abc PROGRAM BPM "NOTES" ...  a phrase of notes (L:1/8, key of C) on that instrument, then sox effects
+  [at SECONDS] abc PROGRAM BPM "NOTES" ...  a phrase of notes (L:1/8, key of C) on that instrument, then sox effects;
+                                            the program "drums" plays the percussion kit
   master ...                                sox effects on the whole mix
 A score may carry such a master line too, as "% master: ...".
 
@@ -127,7 +128,8 @@ def render_score(score_text, wav, work, font):
 
 def phrase(program, tempo, notes):
     # Rests after the notes, so that nothing rings out past the end of the render.
-    return (f"X:1\nT:phrase\nM:4/4\nL:1/8\nQ:1/4={tempo}\nK:C\n%%MIDI program {program}\n{notes} z8 |\n")
+    voice = "%%MIDI channel 10" if program == "drums" else f"%%MIDI program {program}"
+    return f"X:1\nT:phrase\nM:4/4\nL:1/8\nQ:1/4={tempo}\nK:C\n{voice}\n{notes} z8 |\n"
 
 
 def layer(line, number, work, font):
