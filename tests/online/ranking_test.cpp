@@ -66,6 +66,8 @@ TEST_P(SmallRanking, ShowsTheTenAroundThePlayer) {
   tapLevel();
   game.wait(0.25f);
   EXPECT_THAT(windows(), IsEmpty());
+  game.wait(0.1f);
+  EXPECT_THAT(windows(), Not(IsEmpty()));
   game.wait(2);
 
   EXPECT_EQ(windows(), expected.requests);
@@ -115,7 +117,9 @@ TEST_F(Ranking, ThePanelRecyclesItsRowsToTheEndAndBack) {
   EXPECT_THAT(windows(), ElementsAre("0/50", "0/1", "6/8"));
   EXPECT_EQ(game.text("UserInfo/ranking"), "10");
   EXPECT_FALSE(game.shown("RankingPanel/Scroll View"));
-  game.wait(0.5f);
+  game.wait(0.15f);
+  EXPECT_TRUE(game.shown("RankingPanel/Image/Scroll View"));
+  game.wait(0.35f);
   const std::size_t rowObjects = rows().size();
 
   scrollList(500, 12);
@@ -165,7 +169,10 @@ TEST_F(Ranking, SocialPicturesAreFetchedOnceAndOnlyForSafeIds) {
     if (request.path != "/song/record") fetches.push_back(request.target);
   }
   EXPECT_THAT(fetches, ElementsAre("/12345/picture?type=large"));
-  EXPECT_THAT(files::read(files::writableFolder().parent_path() / "Avatar/12345"), Optional(StartsWith("\x89PNG")));
+  const std::filesystem::path pictures = files::writableFolder().parent_path() / "Avatar";
+  EXPECT_THAT(files::read(pictures / "12345"), Optional(StartsWith("\x89PNG")));
+  EXPECT_EQ(std::distance(std::filesystem::directory_iterator(pictures), {}), 1);
+  EXPECT_FALSE(std::filesystem::exists(pictures / "../../x"));
 }
 
 TEST_F(Ranking, ALatePictureSkipsARowThatHasMovedOn) {

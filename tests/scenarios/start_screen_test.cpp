@@ -1,6 +1,3 @@
-#include <sys/wait.h>
-#include <unistd.h>
-
 #include "engine/audio/sound.h"
 #include "engine/core/fault.h"
 #include "engine/input/input.h"
@@ -8,6 +5,7 @@
 #include "shell/loading_page.h"
 #include "shell/map_player.h"
 #include "shell/sound_base.h"
+#include "support/separate_session.h"
 
 using testing::ElementsAre;
 using testing::HasSubstr;
@@ -78,23 +76,6 @@ TEST(StartScreen, DrawerSwitchesAreStoredAndItsExitDialogDoesNotCostTheMapItsInt
   EXPECT_TRUE(game.shown("MainMenuPanel/Setting/Btns/MusicOff/Off"));
   EXPECT_FALSE(findObject<SoundSource>("Music")->playing());
 }
-
-namespace {
-
-// Runs a first session of the game in a process of its own, which ends as if killed: nothing is closed.
-void runAndKill(const DriverOptions& options, const std::function<void(Driver&)>& session) {
-  const pid_t child = fork();
-  if (child == 0) {
-    Driver game(options);
-    session(game);
-    _exit(engine::faults::count() == 0 ? 0 : 1);
-  }
-  int status = 1;
-  waitpid(child, &status, 0);
-  ASSERT_EQ(status, 0) << "the first session failed or had a fault";
-}
-
-}  // namespace
 
 TEST(StartScreen, ANewcomerWhoLeavesLevelOneAbruptlyIsNotAskedAgainAndPaysALife) {
   const TemporaryFolder data;

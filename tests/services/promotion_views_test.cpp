@@ -78,6 +78,21 @@ TEST_F(PromotionViews, IconsShowDifferentAppsTakeTurnsWithTheGifAndOpenTheStore)
   EXPECT_EQ(kits::simulatedAnalytics().count("event MoreGamePanel AppGifAd"), 1);
 }
 
+TEST_F(PromotionViews, AnAppInstalledByThePlayerIsNeverOffered) {
+  kits::simulatedDevice().packages = {{"example.fictional.moonmoo", false}};
+  std::vector<Ref<Object>> icons;
+  for (const float x : {-200, 0, 200}) icons.push_back(assemble(promotedAppIcon().at(x, 0), stage()));
+  ASSERT_TRUE(game.waitUntil([&] { return isShown(*icons[0]); }));
+  std::set<std::string> packages;
+  for (int round = 0; round < 3; ++round) {
+    for (const Ref<Object>& icon : icons) {
+      if (const auto& app = icon->get<AppIcon>()->curApp) packages.insert(app->packageName);
+    }
+    game.wait(8);
+  }
+  EXPECT_THAT(packages, ElementsAre("example.fictional.sockdetective", "example.fictional.teacupregatta"));
+}
+
 TEST_F(PromotionViews, TheExitDialogRollsOneAreaUntilARatingWasTapped) {
   startReader();
   const Ref<Object> dialog = spawn("Prefabs/ExitDialog", stage());
