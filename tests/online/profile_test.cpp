@@ -110,6 +110,7 @@ TEST_F(Profile, TheWorkerAndTheBlockingDownloaderWriteFiles) {
   EXPECT_TRUE(files::read(files::writableFolder() / "saved/picture"));
   server.fail("*");
   EXPECT_FALSE(pictures.HttpDownLoad(settings().testPictureUrls[0], "888"));
+  EXPECT_FALSE(pictures.GetPicFormLocal("888"));
 }
 
 }  // namespace

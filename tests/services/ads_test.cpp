@@ -46,6 +46,7 @@ TEST_F(Ads, StartUpLoadsEachFormatOnceAndShowsNothing) {
   scenes::load("map");
   game.wait(0.1f);
 
+  EXPECT_EQ(std::ranges::count(kit.calls, "initialise"), 1);
   kit.calls.resize(5);
   EXPECT_THAT(kit.calls, ElementsAre("initialise", "load banner", "load interstitial", "hide banner", "load rewarded"));
   for (const auto& load : kit.loads) {
