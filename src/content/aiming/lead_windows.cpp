@@ -84,7 +84,7 @@ Node firstShotWindow() {
       animated(sheet("Step2").stretch().with<Button>().add(
           pulsingRing("Ring", 150).at(kFirstTarget),
           node("Finger", image("Hand", "ui/finger")).at(kFirstTarget),
-          ui::pill("Tip", {520, 80}).at(0, 420).add(ui::label("Text", "Tap where you want to shoot", ui::ink(32), 480))),
+          ui::pill("Tip", {520, 80}).at(0, -60).add(ui::label("Text", "Tap where you want to shoot", ui::ink(32), 480))),
           {glide}).inactive());
 }
 
