@@ -8,23 +8,26 @@
 #include "kits/analytics/simulated_analytics.h"
 #include "standin/service.h"
 
+inline const standin::Reply kServerError{"", "text/plain", standin::kServerError};
+
+// From the start screen to the level map, as a player who has reached that level.
+inline void openMap(Driver& game, int reachedLevel = 2) {
+  prepareToEnterLevel(reachedLevel, false);
+  game.wait(1);
+  game.tap("btn_play");
+  ASSERT_TRUE(game.waitUntil([&game] { return game.scene() == "map" && !game.find("loadingPanel"); }, 5));
+  game.wait(1);
+}
+
 // A player on the level map. The sign-in service is down unless a test wants it, so no panel opens by itself.
 class OnTheMap : public testing::Test {
  protected:
-  static inline const standin::Reply kServerError{"", "text/plain", standin::kServerError};
-
   OnTheMap() {
     game.server().script("/sign/rewardlist", kServerError);
     game.server().startRecording();
   }
 
-  void openMap(int reachedLevel = 2) {
-    prepareToEnterLevel(reachedLevel, false);
-    game.wait(1);
-    game.tap("btn_play");
-    ASSERT_TRUE(game.waitUntil([this] { return game.scene() == "map" && !game.find("loadingPanel"); }, 5));
-    game.wait(1);
-  }
+  void openMap(int reachedLevel = 2) { ::openMap(game, reachedLevel); }
 
   void tapAndWait(std::string_view path, float wait = 1) {
     game.tap(path);

@@ -1,4 +1,5 @@
 #include "board/game_switches.h"
+#include "drive/server_control.h"
 #include "kits/store/simulated_store.h"
 #include "meta/booster_shop.h"
 #include "meta/older_shop.h"
@@ -7,6 +8,7 @@
 #include "progress/player_store.h"
 #include "shell/levels_map.h"
 #include "shell/ui_manager.h"
+#include "support/separate_session.h"
 
 namespace {
 
@@ -41,6 +43,7 @@ TEST_F(Shops, BundlesAddUpAndRemoveTheAdsOnce) {
   EXPECT_THAT(fireRainbowMoves(), ElementsAre(3, 3, 3));
   EXPECT_EQ(prefs::getInt("LimitTime_LimitEnergy_Time"), 10800);
   EXPECT_FALSE(game.find("img_tip"));
+  EXPECT_EQ(prefs::getInt("RemoveAD"), 1);
 
   buy("btn_pur_1");
   EXPECT_EQ(prefs::getInt("LimitTime_LimitEnergy_Time"), 18000);
@@ -72,6 +75,38 @@ TEST_F(Shops, APurchaseLeftUnfinishedIsGrantedOnceAtTheNextStart) {
   EXPECT_EQ(coins(), 2000);
   EXPECT_THAT(fireRainbowMoves(), ElementsAre(3, 3, 3));
   EXPECT_THAT(store.unfinished(), IsEmpty());
+}
+
+TEST(ShopsAcrossARestart, APackBoughtOfflineKeepsItsCoinsAndRemovedAdsWhenTheServerIsBack) {
+  const TemporaryFolder data;
+  DriverOptions options;
+  options.game.dataDir = data.path();
+  runAndKill(options, [](Driver& game) {
+    game.server().script("/sign/rewardlist", kServerError);
+    openMap(game);
+    ServerControl(game).down();
+    game.tap("CoinArea");
+    game.wait(1);
+    game.tap("btn_pur_2");
+    game.wait(0.5f);
+    game.tap("SimulatedStore/Card/Buy");
+    game.wait(3);
+    EXPECT_EQ(prefs::getInt("Gems"), 3000);
+    EXPECT_EQ(prefs::getInt("RemoveAD"), 1);
+  });
+
+  Driver game(options);
+  ServerControl server(game);
+  game.server().script("/sign/rewardlist", kServerError);
+  openMap(game);
+  game.wait(2);
+  EXPECT_EQ(prefs::getInt("Gems"), 3000);
+  EXPECT_EQ(prefs::getInt("RemoveAD"), 1);
+  EXPECT_TRUE(MGameDataInfo::IsRemoveAd());
+  EXPECT_EQ(game.text("CoinArea"), "3000");
+  const mServerDataList record = server.record(prefs::getString("ServerID_IMEI"));
+  EXPECT_EQ(std::tuple(record.coin, record.is_vip), std::tuple("3000", "1")) << "the server has caught up";
+  EXPECT_THAT(kits::simulatedStore().unfinished(), IsEmpty());
 }
 
 TEST_F(Shops, TheStarterPackArrivesAfterItsPanelHasClosed) {

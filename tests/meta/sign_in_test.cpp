@@ -5,8 +5,10 @@
 
 namespace {
 
+using testing::_;
 using testing::ElementsAre;
 using testing::IsEmpty;
+using testing::Pair;
 
 class SignIn : public OnTheMap {
  protected:
@@ -37,6 +39,45 @@ TEST_F(SignIn, OpensByItselfAndPaysOnceADay) {
   EXPECT_EQ(coins(), 20);
   EXPECT_EQ(prefs::getInt("Daily_Checked"), 1);
   EXPECT_THAT(recentLogLines(), testing::Not(testing::Contains(testing::HasSubstr(prefs::getString("Daily_userid")))));
+}
+
+TEST_F(SignIn, ANewcomerIsLoggedInAndTheFirstDayIsClaimedOnTime) {
+  game.server().clearScripts();
+  prepareToEnterLevel(2, false);
+  game.wait(1);
+  game.tap("btn_play");
+
+  // When each request was made on the map, and when the panel came up. The start screen has its own login.
+  std::vector<std::pair<std::string, float>> made;
+  float opened = 0;
+  std::string claimed;
+  while (gameTime() < 20 && claimed.empty()) {
+    game.tick();
+    for (const standin::Request& request : game.server().takeRequests()) {
+      if (game.scene() != "map") continue;
+      if (request.path == "/user" || request.path == "/sign/rewardlist") made.emplace_back(request.path, gameTime());
+      if (request.path == "/sign/getreward") {
+        claimed = request.text("reward_id");
+        made.emplace_back(request.path, gameTime());
+      }
+    }
+    if (opened == 0 && game.panels().size() > 1 && top() == "DailyCheckPanel") opened = gameTime();
+  }
+  ASSERT_EQ(made.size(), 4u);
+  EXPECT_THAT(made, ElementsAre(Pair("/user", _), Pair("/sign/rewardlist", _), Pair("/sign/rewardlist", _),
+                        Pair("/sign/getreward", _)));
+  // A reply comes on the tick after its request.
+  EXPECT_NEAR(opened - (made[1].second + kTickSeconds), 0.5f, 0.02f);
+  EXPECT_NEAR(made[3].second - (made[2].second + kTickSeconds), 0.85f, 0.02f);
+  EXPECT_EQ(claimed, "1");
+  EXPECT_FALSE(prefs::getString("Daily_userid").empty());
+
+  game.wait(4);
+  tapAndWait("DailyCheckPanel/Image/CloseBtn");
+  tapAndWait("DailyBtn", 2);
+  EXPECT_EQ(top(), "DailyCheckPanel");
+  EXPECT_THAT(claims(), IsEmpty());
+  EXPECT_EQ(prefs::getInt("Daily_Checked"), 1);
 }
 
 TEST(SignInAfterALevel, ComesBetweenTheLoadingPanelAndTheNextLevelsPanel) {

@@ -1,34 +1,56 @@
 #include "meta/on_the_map.h"
+#include "meta/stored_time.h"
 #include "meta/wheel_panel.h"
 #include "progress/game_data.h"
+#include "support/separate_session.h"
 
 namespace {
 
 using testing::ElementsAre;
 using Wheel = OnTheMap;
 
-// All but certain to stop on the second sector, with 77 coins.
-standin::Reply riggedWheel() {
+// Weights 10, 20, ... 80 give running sums of 10, 30, 60, ...; sector k pays 10 * k + 1 coins.
+standin::Reply wheelOfTens() {
   std::string sectors;
   for (int id = 1; id <= 8; ++id) {
-    sectors += fmt::format(R"({}{{"id":{},"item_id":1,"num":{},"weight":{}}})", id > 1 ? "," : "", id, id == 2 ? 77 : 1,
-        id == 2 ? 999999 : 1);
+    sectors +=
+        fmt::format(R"({}{{"id":{},"item_id":1,"num":{},"weight":{}}})", id > 1 ? "," : "", id, 10 * id + 1, 10 * id);
   }
   return {R"({"head":{"msg":"success"},"data":{"conf":[)" + sectors + "]}}"};
 }
 
+// Makes the next draw of the game a roll of that value below the limit.
+void nextRollWillBe(int roll, int limit) {
+  std::uint64_t seed = 1;
+  while (Random(seed).below(0, limit) != roll) ++seed;
+  seedRandom(seed);
+}
+
+// Watches the spin's video to its end and closes it; the wheel spins at the close.
+void spinForAVideo(Driver& game) {
+  game.tap("ClickBtn");
+  game.wait(kits::SimulatedAds::kVideoSeconds + 0.5f);
+  nextRollWillBe(10, 360);
+  game.tap("SimulatedAd/Card/Close");
+}
+
 TEST_F(Wheel, PaysAtOnceStopsOnItsSectorAndCoolsDown) {
-  game.server().script("/lottery/get_conf", riggedWheel());
+  game.server().script("/lottery/get_conf", wheelOfTens());
   openMap();
   const int before = coins();
   tapAndWait("TurnTablePanelEnter");
-  watchVideo("ClickBtn");
-  EXPECT_EQ(coins(), before + 77);
+  spinForAVideo(game);
+  game.tick();
+  EXPECT_EQ(coins(), before + 21) << "a roll of 10 goes to the second sector";
   EXPECT_EQ(game.text("CountDownTime"), "05:00");
   EXPECT_FALSE(TurnTabelPanel::IsCouldClick());
 
-  game.wait(10);
+  game.wait(4.9f);
+  EXPECT_GT(game.find("TurnTable")->localRotation(), 45 - 1800);
+  game.wait(0.15f);
   EXPECT_FLOAT_EQ(game.find("TurnTable")->localRotation(), 45 - 1800);
+  EXPECT_EQ(game.text("CountDownTime"), "04:55");
+  game.wait(5);
   tapAndWait("ClickBtn");
   EXPECT_FALSE(game.shown("SimulatedAd"));
 
@@ -37,6 +59,34 @@ TEST_F(Wheel, PaysAtOnceStopsOnItsSectorAndCoolsDown) {
   game.wait(1);
   EXPECT_GT(game.find("TurnTable")->localRotation(), -1000) << "the second spin has its turns still to make";
   EXPECT_EQ(kits::simulatedAnalytics().count("event Admob Video_Truantable"), 2);
+}
+
+TEST(WheelAcrossARestart, KeepsCountingDownItsCooldown) {
+  const TemporaryFolder data;
+  DriverOptions options;
+  options.game.dataDir = data.path();
+  runAndKill(options, [](Driver& game) {
+    game.server().script("/sign/rewardlist", kServerError);
+    openMap(game);
+    game.tap("TurnTablePanelEnter");
+    game.wait(1);
+    spinForAVideo(game);
+    game.wait(2.1f);
+    EXPECT_EQ(game.text("CountDownTime"), "04:58");
+  });
+
+  Driver game(options);
+  const std::optional<DateTime> spun = DateTime::parse(prefs::getString("LastTurnTabelClickTime"));
+  ASSERT_TRUE(spun);
+  wallClock::set(spun->plusSeconds(100));
+  game.server().script("/sign/rewardlist", kServerError);
+  openMap(game);
+  const std::int64_t left = 300 - std::int64_t(DateTime::now().secondsSince(*spun));
+  game.tap("TurnTablePanelEnter");
+  game.tick();
+  EXPECT_THAT(game.text("CountDownTime"), testing::AnyOf(clockText(left), clockText(left - 1)));
+  EXPECT_LT(left, 300 - 100);
+  EXPECT_FALSE(TurnTabelPanel::IsCouldClick());
 }
 
 TEST_F(Wheel, KeepsItsOwnPrizesAndTheStoredCooldownWhenTheReplyIsJunk) {
@@ -71,12 +121,16 @@ TEST_F(StarChest, PaysOneMilestoneAPressAndNoticesNewStars) {
   giveStars(65);
   tapAndWait("RewardSystemBtn");
   EXPECT_EQ(progress(), "65/20");
-  for (int claim = 0; claim < 3; ++claim) {
+  // Coins, a timed item and a five-moves booster or a one-minute timed item.
+  for (const char* third : {"x1", "00:01", "00:01"}) {
     tapAndWait("Btn_Claim", 2);
     tapAndWait("ExtraGiftAni/CloseBtn", 1.2f);
-    EXPECT_EQ(game.text("Capacity2"), "00:30");
+    EXPECT_EQ(std::vector({game.text("Capacity1"), game.text("Capacity2"), game.text("Capacity3")}),
+        std::vector<std::string>({"x10", "00:30", third}));
+    for (const char* slot : {"Capacity1", "Capacity2", "Capacity3"}) EXPECT_TRUE(game.shown(slot)) << slot;
     tapAndWait("ExtraGiftAni/CloseBtn", 0.5f);
   }
+  EXPECT_FALSE(game.find("ExtraGiftAni"));
   EXPECT_EQ(progress(), "5/20");
   EXPECT_EQ(game.text("RewardSystemBtn/Slider"), "5/20");
   EXPECT_EQ(coins(), coinsBefore + 30);
