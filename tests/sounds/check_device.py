@@ -1,8 +1,8 @@
 #!/usr/bin/env python3
 """Plays a level in real time with SDL's disk audio driver and checks what reached the audio device.
 
-The device must be fed for the whole time: the level's music without a gap and the shots over it, and the mix
-must never clip.
+The device must be fed for the whole time: the level's music without a gap and the shots clearly over it, and the
+mix must never clip.
 """
 import argparse
 import array
@@ -24,6 +24,7 @@ SHOTS_AT_S = (3.0, 5.0)
 WINDOW_S = 0.1
 SETTLE_S = 0.5  # the level's first moments, before its music has begun
 QUIETEST_WINDOW_DB = -50.0
+SHOTS_OVER_MUSIC_DB = 6.0  # the loudest moment, a shot or a pop, stands this far above the usual level
 FULL_SCALE = 32767
 
 
@@ -86,10 +87,13 @@ def main():
     windows = [data[at:at + width] for at in range(int(SETTLE_S * RATE) * CHANNELS, len(data) - width + 1, width)]
     levels = [decibels(math.sqrt(sum(value * value for value in window) / len(window))) for window in windows]
     clipped = sum(1 for value in data if abs(value) >= FULL_SCALE)
+    usual = sorted(levels)[len(levels) // 2] if levels else -math.inf
     print(f"{frames / RATE:.2f} s reached the device; loudness of each {WINDOW_S} s from {min(levels):.1f}"
-          f" to {max(levels):.1f} dB; peak {decibels(max(map(abs, data))):.2f} dB; {clipped} samples clipped")
+          f" to {max(levels):.1f} dB, usually {usual:.1f} dB; peak {decibels(max(map(abs, data))):.2f} dB; {clipped} samples clipped")
     if min(levels, default=-math.inf) < QUIETEST_WINDOW_DB:
         failures.append(f"the sound drops out, to {min(levels):.1f} dB")
+    if max(levels, default=-math.inf) - usual < SHOTS_OVER_MUSIC_DB:
+        failures.append(f"nothing stands out of the music at {usual:.1f} dB")
     if clipped:
         failures.append(f"{clipped} samples clip")
     for failure in failures:
