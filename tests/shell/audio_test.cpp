@@ -21,8 +21,6 @@ std::vector<int> heardAt(const std::vector<int>& moments, const Action& request)
   return heard;
 }
 
-class SoundEffects : public testing::Test {};
-
 // Every clip of the scene's sound bank, by what it is for.
 std::vector<std::pair<std::string, Sound>> bankClips() {
   const SoundBase& bank = *SoundBase::Instance;
@@ -55,13 +53,13 @@ void expectTune(std::string_view source, AudioEnum tune) {
 
 }  // namespace
 
-TEST_F(SoundEffects, FrequentSoundsAreThinnedOut) {
+TEST(SoundEffects, FrequentSoundsAreThinnedOut) {
   EXPECT_THAT(heardAt({0, 200, 350, 500}, [] { AudioManager::PlaySound(); }), testing::ElementsAre(0, 350));
   EXPECT_THAT(heardAt({0, 6, 12, 30}, [] { AudioManager::Instance().PlaySound(AudioEnum::Collect_cake); }),
       testing::ElementsAre(0, 30));
 }
 
-TEST_F(SoundEffects, TheSwitchSilencesEveryWayToPlay) {
+TEST(SoundEffects, TheSwitchSilencesEveryWayToPlay) {
   AudioManager& sounds = AudioManager::Instance();
   const Ref<Object> emitter = Object::create("Emitter");
   const auto playAll = [&] {
