@@ -169,6 +169,8 @@ void Driver::type(const std::string& text) {
   }
 }
 
+Vec2 Driver::centreOf(std::string_view path) { return centreOnScreen(*need(path)); }
+
 Ref<Object> Driver::find(std::string_view path) {
   boot();
   std::vector<Ref<Object>> found;

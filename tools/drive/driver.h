@@ -63,6 +63,8 @@ class Driver {
   void key(char key);
   void type(const std::string& text);
 
+  // In screen pixels from the bottom left. Fails when the object is absent.
+  Vec2 centreOf(std::string_view path);
   // Prefers an object that is active, then one that can be seen. Empty when there is none.
   Ref<Object> find(std::string_view path);
   bool shown(std::string_view path);

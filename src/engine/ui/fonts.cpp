@@ -3,6 +3,7 @@
 #include <SDL_ttf.h>
 
 #include <map>
+#include <memory>
 
 #include "engine/storage/resources.h"
 
@@ -12,13 +13,15 @@ namespace {
 constexpr int kMeasuringSize = 256;
 constexpr std::size_t kMostGlyphsKept = 3000;
 
+using Font = std::unique_ptr<TTF_Font, decltype(&TTF_CloseFont)>;
+
 TTF_Font* openFont(const std::string& file) {
-  static std::map<std::string, TTF_Font*> opened;
-  TTF_Font*& font = opened[file];
+  static std::map<std::string, Font> opened;
+  Font& font = opened.try_emplace(file, nullptr, TTF_CloseFont).first->second;
   if (!font && (TTF_WasInit() || TTF_Init() == 0))
-    font = TTF_OpenFont((resources::folder() / "fonts" / file).c_str(), kMeasuringSize);
+    font.reset(TTF_OpenFont((resources::folder() / "fonts" / file).c_str(), kMeasuringSize));
   if (!font) throw Fault("cannot open the font " + file);
-  return font;
+  return font.get();
 }
 
 TTF_Font* fontFor(Typeface typeface, char32_t character, int pixelsPerEm) {
