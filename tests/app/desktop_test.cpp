@@ -96,10 +96,10 @@ XServer startXServer(const fs::path& log) {
   if (pipe(number) != 0) return {};
   fcntl(number[0], F_SETFD, FD_CLOEXEC);
   XServer server;
-  server.process = std::make_unique<Child>(
-      std::vector<std::string>{"Xvfb", "-displayfd", std::to_string(number[1]), "-nolisten", "tcp", "-screen", "0",
-          fmt::format("{}x{}x24", kDesktop.x, kDesktop.y)},
-      std::map<std::string, std::string>{}, log);
+  server.process =
+      std::make_unique<Child>(std::vector<std::string>{"Xvfb", "-displayfd", std::to_string(number[1]), "-nolisten",
+                                  "tcp", "-screen", "0", fmt::format("{}x{}x24", kDesktop.x, kDesktop.y)},
+          std::map<std::string, std::string>{}, log);
   close(number[1]);
   // It writes the display's number once it is ready for clients.
   std::string written;
@@ -195,7 +195,7 @@ TEST(Desktop, AClickInTheRealWindowAcceptsTheTermsAndTheGameQuitsCleanly) {
   const glm::ivec2 click = inWindow(accept, kResized);
   std::optional<std::string> consent;
   for (const auto until = std::chrono::steady_clock::now() + kConsentWithin;
-      !consent && game.running() && std::chrono::steady_clock::now() < until;) {
+       !consent && game.running() && std::chrono::steady_clock::now() < until;) {
     xdotool(x.display, fmt::format("mousemove --window {} {} {} click 1", window, click.x, click.y));
     std::this_thread::sleep_for(300ms);
     consent = storedConsent(data / "preferences.db");
