@@ -136,6 +136,19 @@ TEST_F(ServerClient, TheSwitchesStopRequests) {
   EXPECT_THAT(server.requests(), IsEmpty());
 }
 
+// The local server holds no idle connection open, which would keep its workers, and so the game, until it timed out.
+TEST_F(ServerClient, QuittingAfterABurstWaitsForNoConnection) {
+  returningGuest();
+  sync();
+  server.forgetRequests();
+  mGameDate::UpdateGameData();
+  game.tick(3);
+  EXPECT_GE(server.requests("/song/record").size(), 111u);
+  const auto start = std::chrono::steady_clock::now();
+  game.quit();
+  EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(1));
+}
+
 TEST_F(ServerClient, TheLocalFileAndTheThrottleRemember) {
   mGameDataList stored;
   stored.Coin = "12";

@@ -5,6 +5,9 @@
 
 #include <fstream>
 #include <nlohmann/json.hpp>
+#include <set>
+
+#include "engine/core/strings.h"
 
 namespace {
 
@@ -125,6 +128,34 @@ TEST_F(LocalService, ClaimsAreTimedAndLeadIntoTheSecondWeek) {
   now += std::chrono::seconds(5);
   EXPECT_EQ(list()["last_time"], "1773144000000");
   EXPECT_EQ(list()["now_time"], "1773144005000");
+}
+
+TEST_F(LocalService, TheRewardListAndTheWheelHaveTheirFixedForms) {
+  const std::string list = get("/sign/rewardlist", {{"user_id", logIn("Ann")}}).body;
+  EXPECT_THAT(list, testing::MatchesRegex(R"(\{"code":200,"result":\{"last_reward":"0","last_time":"","list":\[)"
+                                          R"(\{"id":1,"reward":"1,20","detail":"","extra_reward":""\},.*\],)"
+                                          R"("last_time_before":"","now_time":"1773144000000"\}\})"));
+  const json rows = json::parse(list)["result"]["list"];
+  ASSERT_EQ(rows.size(), 14u);
+  for (int day = 1; const json& row : rows) {
+    EXPECT_EQ(row["id"], day);
+    const std::vector<std::string> reward = engine::split(row["reward"].get<std::string>(), ',');
+    EXPECT_EQ(reward.size(), std::stoi(reward.at(0)) > 5 ? 3u : 2u) << day;
+    const std::string extra = row["extra_reward"];
+    EXPECT_EQ(extra.empty() ? 0u : engine::split(extra, ',').size(), day % 7 == 0 ? 3u : 0u) << day;
+    ++day;
+  }
+
+  const json wheel = json::parse(get("/lottery/get_conf", {}).body);
+  EXPECT_EQ(wheel["head"]["msg"], "success");
+  std::set<int> sectors;
+  for (const json& sector : wheel["data"]["conf"]) {
+    sectors.insert(sector["id"].get<int>());
+    EXPECT_THAT(sector["item_id"].get<int>(), testing::AllOf(testing::Ge(1), testing::Le(5)));
+    EXPECT_GT(sector["weight"].get<int>(), 0);
+  }
+  EXPECT_EQ(sectors, (std::set{1, 2, 3, 4, 5, 6, 7, 8}));
+  EXPECT_EQ(wheel["data"]["conf"].size(), 8u);
 }
 
 TEST_F(LocalService, RefusesWithAnErrorStatus) {
