@@ -114,6 +114,23 @@ TEST_F(SocialLink, AnUnreadableGuestRecordStopsTheMergeBeforeAnyPost) {
   EXPECT_THAT(server.requests("/userupdate"), IsEmpty());
 }
 
+TEST_F(SocialLink, ASecondLinkWhileOneIsUnderWayIsTurnedAway) {
+  returningGuest();
+  const std::string social = server.account("77");
+  sync();
+  mGameDate::GetFacebook_ID("77");
+  server.forgetRequests();
+  int linked = 0, turnedAway = 0;
+  for (int press = 0; press < 2; ++press) {
+    mGameDate::LoginFacebook_UpdateServer([&] { ++linked; }, [&] { ++turnedAway; });
+  }
+  sync();
+  EXPECT_EQ(linked, 1);
+  EXPECT_EQ(turnedAway, 1);
+  EXPECT_THAT(sent("/user", "imei"), ElementsAre("77"));
+  EXPECT_EQ(mGameDate::GetServerID_Facebook(), social);
+}
+
 TEST_F(SocialLink, OnTheStartScreenACancelChangesNothingAndALoginPressesPlay) {
   sync();
   game.tap("btn_loginFB");
