@@ -109,6 +109,42 @@ TEST(ShopsAcrossARestart, APackBoughtOfflineKeepsItsCoinsAndRemovedAdsWhenTheSer
   EXPECT_THAT(kits::simulatedStore().unfinished(), IsEmpty());
 }
 
+// Kills the game once a pack has been paid for and before it is delivered, then once right after a delivery.
+TEST(ShopsAcrossARestart, AKilledGameGrantsEachPaidPackOnce) {
+  const TemporaryFolder data;
+  DriverOptions options;
+  options.game.dataDir = data.path();
+  const auto buy = [](Driver& game, const char* pack) {
+    game.tap("CoinArea");
+    game.wait(1);
+    game.tap(pack);
+    game.wait(0.5f);
+    game.tap("SimulatedStore/Card/Buy");
+  };
+  runAndKill(options, [&](Driver& game) {
+    game.server().script("/sign/rewardlist", kServerError);
+    openMap(game);
+    kits::simulatedStore().holdDeliveries(true);
+    buy(game, "btn_pur_3");
+    game.wait(1);
+    EXPECT_EQ(prefs::getInt("Gems"), 0);
+  });
+  runAndKill(options, [&](Driver& game) {
+    game.server().script("/sign/rewardlist", kServerError);
+    openMap(game);
+    EXPECT_EQ(prefs::getInt("Gems"), 1800);
+    buy(game, "btn_pur_4");
+    EXPECT_TRUE(game.waitUntil([] { return prefs::getInt("Gems") == 1800 + 600; }, 2));
+  });
+
+  Driver game(options);
+  game.server().script("/sign/rewardlist", kServerError);
+  openMap(game);
+  game.wait(2);
+  EXPECT_EQ(prefs::getInt("Gems"), 2400);
+  EXPECT_THAT(kits::simulatedStore().unfinished(), IsEmpty());
+}
+
 TEST_F(Shops, TheStarterPackArrivesAfterItsPanelHasClosed) {
   openMapPenniless();
   store.holdDeliveries(true);

@@ -1,6 +1,9 @@
 #include "engine/input/input.h"
 #include "engine/net/http.h"
 #include "meta/on_the_map.h"
+#include "progress/game_data.h"
+#include "shell/loading_panel.h"
+#include "shell/ui_manager.h"
 
 namespace {
 
@@ -16,9 +19,20 @@ class Tasks : public OnTheMap {
   }
 };
 
-TEST_F(Tasks, AreHiddenBeforeLevelSix) {
+TEST_F(Tasks, AreHiddenBeforeLevelSixAndAppearWhenTheMenuReturnsAfterIt) {
   openMap(5);
   EXPECT_FALSE(game.shown("TaskSystemEnter"));
+
+  // Back from a level won, through the loading panel.
+  MGameDataInfo::SetStarForLvel(5, 1);
+  loadingPanel::NextLoadType = loadingPanel::LoadpanelType::map;
+  UIManager::Instance().PushPanel(UIPanelType::loadingPanel);
+  ASSERT_TRUE(game.waitUntil([this] { return game.panels().size() == 1 && game.scene() == "map"; }, 10));
+  game.wait(0.4f);
+  EXPECT_FALSE(game.shown("TaskSystemEnter"));
+  game.wait(0.2f);
+  EXPECT_TRUE(game.shown("TaskSystemEnter"));
+  EXPECT_TRUE(game.shown("TaskSystemEnter/Tip"));
 }
 
 TEST_F(Tasks, ALineTaskPaysOnceAndMovesOn) {

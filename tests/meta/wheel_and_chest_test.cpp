@@ -54,7 +54,11 @@ TEST_F(Wheel, PaysAtOnceStopsOnItsSectorAndCoolsDown) {
   tapAndWait("ClickBtn");
   EXPECT_FALSE(game.shown("SimulatedAd"));
 
+  // The cooldown runs on while the wheel is closed.
+  tapAndWait("CloseBtn");
   game.wait(290);
+  tapAndWait("TurnTablePanelEnter");
+  EXPECT_FALSE(game.shown("CountDownTime"));
   watchVideo("ClickBtn");
   game.wait(1);
   EXPECT_GT(game.find("TurnTable")->localRotation(), -1000) << "the second spin has its turns still to make";
