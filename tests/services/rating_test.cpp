@@ -8,6 +8,7 @@
 #include "engine/ui/image.h"
 #include "engine/ui/widgets.h"
 #include "kits/device/simulated_device.h"
+#include "progress/journey.h"
 #include "services/auto_rate_panel.h"
 #include "services/quit_dialog.h"
 #include "services/rate_layer.h"
@@ -162,6 +163,28 @@ TEST_F(Rating, TheContinuationRunsOnceAndOnlyOverThePanelThatLeftIt) {
   game.tap("BG/CloseBtn");
   dismissAPrompt();
   EXPECT_EQ(runs, 1);
+}
+
+// The prompt leaves the stack as it begins to fade, so a back press then reaches the won panel, which closes.
+TEST(RatingAfterAWin, ABackPressDuringThePromptsFadeLeavesTheWonPanelsActionUndone) {
+  Journey game(3);
+  prefs::erase("GamePingjia");
+  AutoRatePanel::GamePlayNumber(5);
+  game.start();
+  game.win(15000);
+  game.wait(4);
+  game.tap("Panel/Main/NextBtn");
+  game.wait(0.5f);
+  ASSERT_EQ(game.top(), "AutoRatePanel");
+  game.tap("BG/Notnow");
+  game.tick(3);
+  game.back();
+
+  // The map goes on as after any win, with the next level's panel; the Next press is not carried out.
+  ASSERT_TRUE(game.awaitTop("GameStarPanel", 10));
+  game.wait(2);
+  EXPECT_EQ(game.scene(), "map");
+  EXPECT_THAT(game.panels(), ElementsAre("MainMenuPanel", "GameStarPanel"));
 }
 
 TEST_F(Rating, OnTheStartScreenTheQuitDialogOpensAgainAfterClosing) {
