@@ -83,6 +83,8 @@ bool ball::readyToFire() const {
 }
 
 void ball::BallShot() {
+  // Nothing left to shoot for: refused quietly, before the permission test logs its reasons.
+  if (LevelData::LimitAmount() < 1 || turn().GetRoundModeWinBanClick()) return;
   if (!CheckIsCouldShot() || !mayLeaveLauncher()) return;
   const Vec2 pointer = Camera::main()->screenToWorld(input::position());
   DrawLine::GetDraswLine()->R_CountPointLogic();
