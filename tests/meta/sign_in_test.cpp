@@ -12,10 +12,11 @@ using testing::Pair;
 
 class SignIn : public OnTheMap {
  protected:
-  // The player is on the map, and claimed that day that long ago.
+  // The player is on the map, and claimed that day at 10:00 that long ago.
   void returnAfter(int claimedDay, double hours) {
     openMap();
     game.server().clearScripts();
+    wallClock::set(*DateTime::parse("2026-03-10T10:00:00"));
     game.server().answer({"GET", "/sign/getreward", "",
         {{"user_id", prefs::getString("Daily_userid")}, {"reward_id", std::to_string(claimedDay)}}});
     prefs::setInt("Daily_Checked", claimedDay);
@@ -50,27 +51,31 @@ TEST_F(SignIn, ANewcomerIsLoggedInAndTheFirstDayIsClaimedOnTime) {
   // When each request was made on the map, and when the panel came up. The start screen has its own login.
   std::vector<std::pair<std::string, float>> made;
   float opened = 0;
-  std::string claimed;
+  std::string claimed, listedFor;
   while (gameTime() < 20 && claimed.empty()) {
     game.tick();
     for (const standin::Request& request : game.server().takeRequests()) {
       if (game.scene() != "map") continue;
-      if (request.path == "/user" || request.path == "/sign/rewardlist") made.emplace_back(request.path, gameTime());
-      if (request.path == "/sign/getreward") {
-        claimed = request.text("reward_id");
-        made.emplace_back(request.path, gameTime());
+      if (request.path == "/user") {
+        EXPECT_TRUE(request.has("imei") && request.has("user_name"));
+      }
+      if (request.path == "/sign/rewardlist") listedFor = request.text("user_id");
+      if (request.path == "/sign/getreward") claimed = request.text("reward_id");
+      if (request.path == "/user" || request.path == "/sign/rewardlist" || request.path == "/sign/getreward") {
+        made.emplace_back(request.method + " " + request.path, gameTime());
       }
     }
     if (opened == 0 && game.panels().size() > 1 && top() == "DailyCheckPanel") opened = gameTime();
   }
   ASSERT_EQ(made.size(), 4u);
-  EXPECT_THAT(made, ElementsAre(Pair("/user", _), Pair("/sign/rewardlist", _), Pair("/sign/rewardlist", _),
-                        Pair("/sign/getreward", _)));
+  EXPECT_THAT(made, ElementsAre(Pair("POST /user", _), Pair("GET /sign/rewardlist", _), Pair("GET /sign/rewardlist", _),
+                        Pair("GET /sign/getreward", _)));
   // A reply comes on the tick after its request.
   EXPECT_NEAR(opened - (made[1].second + kTickSeconds), 0.5f, 0.02f);
   EXPECT_NEAR(made[3].second - (made[2].second + kTickSeconds), 0.85f, 0.02f);
   EXPECT_EQ(claimed, "1");
-  EXPECT_FALSE(prefs::getString("Daily_userid").empty());
+  EXPECT_FALSE(listedFor.empty());
+  EXPECT_EQ(listedFor, prefs::getString("Daily_userid"));
 
   game.wait(4);
   tapAndWait("DailyCheckPanel/Image/CloseBtn");
@@ -116,7 +121,7 @@ TEST_F(SignIn, EndingABrokenStreakBeginsTheFirstWeek) {
 }
 
 TEST_F(SignIn, AFailedClaimCostsNothingAndASlowOneOutlivesThePanel) {
-  returnAfter(3, 23.9);
+  returnAfter(3, 24 - 1.0 / 60);
   game.server().script("/sign/getreward", kServerError);
   tapAndWait("DailyBtn", 2);
   EXPECT_EQ(prefs::getInt("Daily_Checked"), 3);
@@ -129,6 +134,10 @@ TEST_F(SignIn, AFailedClaimCostsNothingAndASlowOneOutlivesThePanel) {
   tapAndWait("DailyBtn", 1.2f);
   tapAndWait("DailyCheckPanel/Image/CloseBtn", 4);
   EXPECT_EQ(prefs::getInt("Daily_Checked"), 4);
+  EXPECT_EQ(coins(), coinsBefore + 50);
+
+  tapAndWait("DailyBtn", 2);
+  EXPECT_THAT(claims(), ElementsAre("4", "4")) << "the refused claim, then the slow one";
   EXPECT_EQ(coins(), coinsBefore + 50);
 }
 
