@@ -18,11 +18,23 @@ constexpr float kBackwardSlack = 10;
 constexpr float kPulledPastTop = -1;
 constexpr float kMedalRankSize = 45;
 constexpr float kPlainRankSize = 40;
+constexpr float kSmallestNameSize = 16;
 constexpr float kVacantOpacity = 0.4f;
 
 void shift(Object& row, float dy) { row.anchoredPosition({0, row.anchoredPosition().y + dy}); }
 
 std::string cached(int rank, const char* field) { return mGameDate::GetUserItemInfo(std::to_string(rank), field); }
+
+// A long name shrinks only as far as it stays readable, and then loses its end, never inside a character.
+void showName(Text& label, const std::string& name) {
+  const float widest = label.object().size().x * label.style.size / kSmallestNameSize;
+  label.text = name;
+  std::u32string characters = decodeUtf8(name);
+  while (!characters.empty() && label.preferredSize().x > widest) {
+    characters.pop_back();
+    label.text = encodeUtf8(characters) + "…";
+  }
+}
 
 }  // namespace
 
@@ -109,7 +121,7 @@ void mRankingPanel::styleRank(const Row& row) const {
 void mRankingPanel::ItemInfoSetting(const Row& row) {
   styleRank(row);
   const std::string point = cached(row.rank, Field::point);
-  row.object->at<Text>("name")->text = cached(row.rank, Field::user_name);
+  showName(*row.object->at<Text>("name"), cached(row.rank, Field::user_name));
   row.object->at<Text>("grade")->text = point;
   row.object->get<Group>()->opacity = point.empty() ? kVacantOpacity : 1;
 

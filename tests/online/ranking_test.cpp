@@ -150,6 +150,19 @@ TEST_F(Ranking, AnUnrankedPlayerCanScrollAndAnotherLevelStartsEmpty) {
   EXPECT_EQ(mGameDate::GetUserItemInfo("12", "point"), "");
 }
 
+TEST_F(Ranking, ALongNameIsCutWhereItWouldGrowTooSmallToRead) {
+  server.addScore(server.account("A", {{"user_name", "Honigbärchenmeisterin von Wolkenstein"}}), kLevel, 9000);
+  server.addScore(server.account("B", {{"user_name", "Maximiliane-Alex"}}), kLevel, 8000);
+  startRanked(0, 2);
+  open(UIPanelType::RankingPanel);
+  game.wait(1.5f);
+  const Ref<Text> cut = rowOfRank(1)->at<Text>("name");
+  EXPECT_THAT(cut->text, AllOf(StartsWith("Honigbär"), EndsWith("…")));
+  EXPECT_TRUE(decodeUtf8(cut->text).size() < decodeUtf8("Honigbärchenmeisterin von Wolkenstein").size());
+  EXPECT_LE(cut->preferredSize().x * 16 / cut->style.size, cut->object().size().x);
+  EXPECT_EQ(rowOfRank(2)->at<Text>("name")->text, "Maximiliane-Alex");
+}
+
 TEST_F(Ranking, SocialPicturesAreFetchedOnceAndOnlyForSafeIds) {
   addSocialPlayer("12345", 9000);
   addSocialPlayer("../../x", 8000);
