@@ -83,6 +83,21 @@ TEST_F(Tasks, TheDailyTaskPaysOnceAndIsRenewedAtMidnight) {
   EXPECT_THAT(game.text("DayTask/SliderText"), testing::StartsWith("0-"));
 }
 
+TEST_F(Tasks, AClaimedDayDoesNotCoverTheNextDaysTask) {
+  prefs::setInt("GameTypeCollect:violetball", 100);
+  openMap(6);
+  tapAndWait("TaskSystemEnter");
+  tapAndWait("DayTask/mButton_Clain", 3.5f);
+  tapAndWait("CloseButton");
+
+  // The game was away until the next afternoon.
+  wallClock::shift(24 * 3600);
+  tapAndWait("TaskSystemEnter");
+  EXPECT_FALSE(game.shown("DayTask/Complete"));
+  EXPECT_TRUE(game.shown("DayTask/mButton_Play"));
+  EXPECT_EQ(prefs::getString("Day_HadClickClaim"), "false");
+}
+
 TEST_F(Tasks, TheBackKeyDuringTheExitLeavesTheMenu) {
   openMap(6);
   tapAndWait("TaskSystemEnter");

@@ -1,3 +1,4 @@
+#include "engine/net/http.h"
 #include "meta/on_the_map.h"
 #include "meta/stored_time.h"
 #include "meta/wheel_panel.h"
@@ -26,11 +27,11 @@ void nextRollWillBe(int roll, int limit) {
   seedRandom(seed);
 }
 
-// Watches the spin's video to its end and closes it; the wheel spins at the close.
-void spinForAVideo(Driver& game) {
+// Watches the spin's video to its end and closes it; the wheel spins at the close, with a roll of 10.
+void spinForAVideo(Driver& game, int totalWeight = 360) {
   game.tap("ClickBtn");
   game.wait(kits::SimulatedAds::kVideoSeconds + 0.5f);
-  nextRollWillBe(10, 360);
+  nextRollWillBe(10, totalWeight);
   game.tap("SimulatedAd/Card/Close");
 }
 
@@ -63,6 +64,23 @@ TEST_F(Wheel, PaysAtOnceStopsOnItsSectorAndCoolsDown) {
   game.wait(1);
   EXPECT_GT(game.find("TurnTable")->localRotation(), -1000) << "the second spin has its turns still to make";
   EXPECT_EQ(kits::simulatedAnalytics().count("event Admob Video_Truantable"), 2);
+}
+
+TEST_F(Wheel, PaysItsOwnPrizesUntilTheServersArriveAndTakesThemOnlyOnceItHasStopped) {
+  game.server().script("/lottery/get_conf", wheelOfTens());
+  http::delayReplies("/lottery/get_conf", 6);
+  openMap();
+  const int before = coins();
+  tapAndWait("TurnTablePanelEnter", 0.5f);
+  spinForAVideo(game, 100);
+  game.tick();
+  EXPECT_EQ(coins(), before + 30) << "the first of its own sectors";
+
+  game.wait(3);
+  EXPECT_EQ(game.text("TurnTable/RewardItem"), "x30") << "the server's list came during the spin";
+  game.wait(3);
+  EXPECT_EQ(game.text("TurnTable/RewardItem"), "x11");
+  EXPECT_EQ(game.find("TurnTable")->childCount(), 8);
 }
 
 TEST(WheelAcrossARestart, KeepsCountingDownItsCooldown) {
