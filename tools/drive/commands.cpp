@@ -6,6 +6,7 @@
 #include "drive/online_commands.h"
 #include "engine/core/runtime.h"
 #include "engine/input/input.h"
+#include "shell/character_animation.h"
 
 namespace {
 
@@ -56,6 +57,17 @@ void state(Driver& driver, Arguments&, json& reply) {
   if (driver.scene() == "game") describeLevel(reply);
 }
 
+// Plays one of the bear's clips at once, as the game would, so that each can be looked at.
+void bear(Driver& driver, Arguments& arguments, json&) {
+  using Clip = SpineAnimationManager::PeopleSpienStatue;
+  driver.boot();
+  const std::string name = arguments.word();
+  const std::optional<Clip> clip = parseEnum<Clip>(name);
+  if (!clip) throw DriveError("the bear has no clip " + name);
+  if (!SpineAnimationManager::Instance().GetPeopleSpine()) throw DriveError("there is no bear here");
+  SpineAnimationManager::Instance().ContralPeopleAnimation(*clip, false, true);
+}
+
 void shiftClock(Driver& driver, Arguments& arguments, json&) {
   driver.boot();
   wallClock::shift(arguments.number());
@@ -90,6 +102,7 @@ const std::map<std::string, Command> kCommands{
     {"release", [](Driver& driver, Arguments&, json&) { driver.release(); }},
     {"shoot", [](Driver& driver, Arguments& arguments, json&) { driver.shoot(arguments.point()); }},
     {"autoplay", playLevel},
+    {"bear", bear},
     {"drag", drag},
     {"key", key},
     {"type", [](Driver& driver, Arguments& arguments, json&) { driver.type(arguments.rest()); }},
