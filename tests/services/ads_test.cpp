@@ -2,6 +2,7 @@
 
 #include "common/settings.h"
 #include "drive/driver.h"
+#include "drive/level_access.h"
 #include "kits/ads/simulated_ads.h"
 #include "kits/analytics/simulated_analytics.h"
 #include "progress/game_data.h"
@@ -9,11 +10,15 @@
 #include "services/analytics_facade.h"
 #include "services/sdk_facade.h"
 #include "services/single_unit_ads.h"
+#include "shell/loading_page.h"
+#include "standin/service.h"
 
 using testing::ElementsAre;
 using testing::IsEmpty;
 
 namespace {
+
+constexpr const char* kMapHead = "Character/BG/Canvas1/Image";
 
 struct Ads : testing::Test {
   TalvernTools::AdmobManager& manager() { return *TalvernTools::AdmobManager::GetInstance(); }
@@ -108,6 +113,24 @@ TEST_F(Ads, OnlyAVideoWatchedThroughEarnsItsRewardAndOnlyAtItsClose) {
   ASSERT_TRUE(offerVideo());
   closeAdAfter(2);
   EXPECT_THAT(answers, ElementsAre(true, false));
+}
+
+TEST_F(Ads, AVideoTakesAllInputAndOutlivesASceneLoad) {
+  prepareToEnterLevel(3, false);
+  game.server().script("/sign/rewardlist", {.status = 500});  // keeps the daily gift shut
+  game.wait(1);
+  ASSERT_TRUE(offerVideo());
+  game.wait(0.1f);
+  EXPECT_THROW(game.tap("btn_play"), DriveError);
+  findObject<loadingPage>("Canvas_load")->clickPlay();
+  ASSERT_TRUE(game.waitUntil([&] { return game.scene() == "map"; }));
+  game.wait(1);
+  EXPECT_TRUE(game.shown("SimulatedAd"));
+  EXPECT_THROW(game.tap(kMapHead), DriveError);
+  closeAdAfter(2);
+  EXPECT_THAT(answers, ElementsAre(true));
+  EXPECT_FALSE(game.find("SimulatedAd"));
+  EXPECT_NO_THROW(game.tap(kMapHead));
 }
 
 TEST_F(Ads, ASecondOfferDuringAVideoReplacesTheCallback) {
