@@ -64,6 +64,39 @@ TEST_F(Ads, StartUpLoadsEachFormatOnceAndShowsNothing) {
   EXPECT_FALSE(game.shown("SimulatedBanner"));
 }
 
+TEST_F(Ads, TheKitsVideoRaisesItsEventsLaterInOrderAndShowsOnce) {
+  game.wait(0.1f);
+  std::shared_ptr<kits::Ad> video = kits::ads().rewarded("unit");
+  std::vector<std::string> events;
+  video->loaded.connect([&] { events.push_back("loaded"); });
+  video->opening.connect([&] { events.push_back("opening"); });
+  video->rewardEarned.connect([&](const kits::AdReward&) { events.push_back("reward"); });
+  video->failedToShow.connect([&](const std::string&) { events.push_back("failed to show"); });
+  video->closed.connect([&] {
+    events.push_back("closed");
+    video.reset();
+  });
+  video->load({});
+  EXPECT_THAT(events, IsEmpty());
+  game.tick();
+  video->show();
+  EXPECT_THAT(events, ElementsAre("loaded"));
+  closeAdAfter(kits::SimulatedAds::kVideoSeconds + 0.5f);
+  EXPECT_THAT(events, ElementsAre("loaded", "opening", "reward", "closed"));
+  EXPECT_FALSE(video);
+
+  std::shared_ptr<kits::Ad> again = kits::ads().rewarded("unit");
+  again->failedToShow.connect([&](const std::string&) { events.push_back("failed to show"); });
+  again->load({});
+  game.tick();
+  again->show();
+  game.tick();
+  closeAdAfter(0);
+  again->show();
+  game.tick();
+  EXPECT_EQ(std::ranges::count(events, "failed to show"), 1);
+}
+
 TEST_F(Ads, ARunStartedWithoutAdsHasOnlyVideosEvenIfTheFlagClears) {
   prefs::setInt("RemoveAD", 1);
   game.wait(0.1f);
