@@ -131,6 +131,7 @@ TEST_F(Rating, OnThePromptATapIsNotRememberedButADragIs) {
   EXPECT_THAT(game.panels(), ElementsAre("MainMenuPanel"));
   EXPECT_FALSE(prefs::has("GamePingjia"));
   EXPECT_EQ(links.at(0).link, "market://details?id=example.popcomb.game");
+  EXPECT_TRUE(game.shown("SimulatedStoreLink"));
 
   open('r');
   const Ref<AutoRatePanel> prompt = game.find("AutoRatePanel")->get<AutoRatePanel>();
