@@ -9,6 +9,7 @@
 #include "services/platform_tools.h"
 #include "services/promotion_manager.h"
 #include "standin/service.h"
+#include "support/separate_session.h"
 
 namespace fs = std::filesystem;
 using namespace TalvernTools;
@@ -86,6 +87,35 @@ TEST_F(Promotion, TheFirstRunFetchesEverythingAndOffersWhatIsNotInstalled) {
   EXPECT_EQ(filesIn("new"), 10);
   EXPECT_EQ(filesIn("old"), 10);
   EXPECT_THAT(offered(), ElementsAre("example.fictional.teacupregatta", "example.fictional.sockdetective"));
+}
+
+// Each run fetches the feed; only the first, and one that misses a picture, fetch pictures too.
+TEST(PromotionRuns, FetchWhatTheCacheLacks) {
+  const TemporaryFolder data;
+  DriverOptions options;
+  options.game.dataDir = data.path();
+  const auto runFetches = [&](long expected) {
+    runAndKill(options, [expected](Driver& game) {
+      game.server().startRecording();
+      game.wait(2);
+      const long fetched = std::ranges::count_if(game.server().takeRequests(), [](const standin::Request& request) {
+        return request.path.ends_with(".xml") || request.path.ends_with(".png") || request.path.ends_with(".gif");
+      });
+      EXPECT_EQ(fetched, expected);
+      for (const char* each : {"new", "old"}) {
+        EXPECT_EQ(std::distance(fs::directory_iterator(files::writableFolder() / "Promotion" / each), {}), 10);
+      }
+    });
+  };
+  runFetches(1 + 9);
+  runFetches(1);
+  for (const auto& file : fs::directory_iterator(data.path() / "files/Promotion/old")) {
+    if (file.path().string().ends_with("_gif_.bytes")) {
+      fs::remove(file.path());
+      break;
+    }
+  }
+  runFetches(2);
 }
 
 TEST_F(Promotion, AnUnchangedFeedFetchesNothingElse) {
