@@ -156,7 +156,10 @@ std::optional<std::string> storedConsent(const fs::path& preferences) {
 TEST(Desktop, AClickInTheRealWindowAcceptsTheTermsAndTheGameQuitsCleanly) {
   const TemporaryFolder folder;
   const XServer x = startXServer(folder / "xvfb.log");
-  if (x.display.empty()) GTEST_SKIP() << "Xvfb could not start: " << files::read(folder / "xvfb.log").value_or("");
+  if (x.display.empty()) {
+    const std::string log = files::read(folder / "xvfb.log").value_or("");
+    GTEST_SKIP() << "Xvfb could not start: " << (log.empty() ? "it cannot be run" : log);
+  }
 
   // Where the game draws the button, found by running it headless first.
   Vec2 accept{0};
