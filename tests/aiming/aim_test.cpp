@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "aiming/guide_dot.h"
+#include "aiming/launcher_glow.h"
 #include "board/landing_cells.h"
 #include "board/level_data.h"
 #include "engine/build/pieces.h"
@@ -52,6 +53,10 @@ TEST(Guide, DriftsUpToThePreviewInTheBubblesColour) {
   }
   EXPECT_LE(dots.back()->object().position().y, preview()->object().position().y);
   EXPECT_GT(dots.front()->color.g, 2 * dots.front()->color.b);
+  // Every dot hears the guide, and a notice moves none of them.
+  EXPECT_EQ(OverrideGuideLine::GuideLineObservable::Listeners.size(), 61);
+  OverrideGuideLine::GuideLineObservable::Notif();
+  EXPECT_EQ(visibleDots().size(), dots.size());
 
   const float before = dots.front()->object().position().y;
   table.game.wait(1);
@@ -104,6 +109,23 @@ TEST(LauncherGlow, GoesDarkAtTheShotAndTakesTheNextColour) {
   const float loaded = gameTime();
   ASSERT_TRUE(table.game.waitUntil([&] { return glow == Color{1, 0.1686f, 0.1686f}; }, 1));
   EXPECT_LE(gameTime() - loaded, 0.3f + kTickSeconds);
+}
+
+TEST(LauncherGlow, ComesBackInItsOwnColourAfterGoingDark) {
+  Table table({.rows = {"rrr#####rrr"}});
+  ShotBallBGAnimation& launcherGlow = *ShotBallBGAnimation::GetShotBallBG();
+  const Color& glow = findObject<Sprite>("ShotBallBGAni")->color;
+  ASSERT_TRUE(table.game.waitUntil([&] { return glow.a > 0; }, 2));
+  const Color lit = glow;
+
+  launcherGlow.CloseBallBGAnimation();
+  EXPECT_EQ(glow.a, 0);
+  launcherGlow.ShowBallBGAnimation();
+  table.game.wait(0.05f);
+  EXPECT_GT(glow.a, 0);
+  EXPECT_LT(glow.a, lit.a);
+  table.game.wait(0.05f + kTickSeconds);
+  EXPECT_EQ(glow, lit);
 }
 
 TEST(LinePoint, ShuttlesBetweenItsPointsAndHidesWithItsRingWhenTheyMeet) {

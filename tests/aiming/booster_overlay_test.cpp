@@ -29,6 +29,16 @@ bool dotsShown() {
   return std::ranges::any_of(findComponent<OverrideGuideLine>()->dots(), seen);
 }
 
+// Visible marks within the rainbow's reach of the landing cell, one over each bubble there.
+void expectMarksOverTheReach() {
+  const Vec2 landing = GameBallPositionData::Instance().GetmNextBall->position();
+  const auto inReach = [landing](Ref<Object> thing) { return glm::distance(thing->position(), landing) < 1.5f; };
+  const auto marking = [&](Ref<Sprite> mark) { return mark->color.a > 0 && inReach(mark->object()); };
+  const auto bubbles = std::ranges::count_if(mainscript::Instance->Balls->children(), inReach);
+  EXPECT_GT(bubbles, 0);
+  EXPECT_EQ(std::ranges::count_if(findObject("EffectAreaShow")->getAllInTree<Sprite>(), marking), bubbles);
+}
+
 TEST(BoosterOverlay, MarksTheRainbowsReachAndGivesItBack) {
   Table table(kField);
   table.arm("ColorBallBoost");
@@ -38,11 +48,7 @@ TEST(BoosterOverlay, MarksTheRainbowsReachAndGivesItBack) {
   table.game.press({0, 2});
   table.game.wait(0.5f);
   EXPECT_FALSE(dotsShown());
-  const Vec2 landing = GameBallPositionData::Instance().GetmNextBall->position();
-  const auto inReach = [landing](Ref<Object> thing) { return glm::distance(thing->position(), landing) < 1.5f; };
-  const auto marking = [&](Ref<Sprite> mark) { return mark->color.a > 0 && inReach(mark->object()); };
-  EXPECT_EQ(std::ranges::count_if(findObject("EffectAreaShow")->getAllInTree<Sprite>(), marking),
-      std::ranges::count_if(mainscript::Instance->Balls->children(), inReach));
+  expectMarksOverTheReach();
   table.game.move({0, -2.8f});
   table.game.release();
 
@@ -53,6 +59,23 @@ TEST(BoosterOverlay, MarksTheRainbowsReachAndGivesItBack) {
   table.game.wait(0.3f);
   EXPECT_EQ(stock(), armedStock + 1);
   EXPECT_TRUE(settingsUsable());
+}
+
+TEST(BoosterOverlay, MarksTheSameReachWhenItRemembersEachCellsArea) {
+  Table table(kField);
+  DrawLine::GetDraswLine()->IsUseDic = true;
+  table.arm("ColorBallBoost");
+  table.game.press({0, 2});
+  table.game.wait(0.5f);
+  expectMarksOverTheReach();
+
+  // Elsewhere and back: the second look at that cell comes from memory.
+  table.game.move({-2, 2});
+  table.game.tick();
+  expectMarksOverTheReach();
+  table.game.move({0, 2});
+  table.game.tick();
+  expectMarksOverTheReach();
 }
 
 TEST(BoosterOverlay, IgnoresItsButtonWhileTheBoosterGoesInAndOnceItIsShot) {

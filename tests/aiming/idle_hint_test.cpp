@@ -37,6 +37,14 @@ TEST(IdleHint, StaysAwayWithOneMoveLeftOrABoosterArmed) {
   EXPECT_FALSE(nextHint(table));
 }
 
+TEST(IdleHint, ARecoveryLiftsAPauseLeftBehindAndCountsFromNothing) {
+  Table table(kField);
+  ThreadManager::GetExistLeadPanelStatue = true;  // as a lesson would that never closed
+  ThreadManager::mDataRecover();
+  ThreadManager::StartThread();
+  EXPECT_NEAR(nextHint(table).value(), 10.5f, 0.55f);
+}
+
 TEST(IdleHint, ItsWorkerStopsWithoutSleepingOut) {
   const auto began = std::chrono::steady_clock::now();
   for (int i = 0; i < 10; ++i) {

@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "board/bubble_look.h"
+#include "board/level_status.h"
 #include "drive/level_access.h"
 #include "engine/audio/sound.h"
 #include "engine/render/particles.h"
@@ -11,6 +12,7 @@
 #include "specials/collect_tally.h"
 #include "specials/color_changer.h"
 #include "specials/covers.h"
+#include "specials/elements.h"
 
 namespace {
 
@@ -141,6 +143,23 @@ TEST(Chocolate, BreaksByItselfWithOneNeighbourLeft) {
   table.game.wait(2);
   EXPECT_EQ(table.liveBubbles(), 11);
   EXPECT_EQ(mainscript::Instance->ComboCount(), 0);
+}
+
+TEST(PlayingEffect, KeepsItsBubbleInPlaceAndHoldsOffTheLossUntilItsBubbleIsGone) {
+  Table table({.moves = 2, .rows = {"rr#########", " b.........."}});
+  table.ready();
+  const Ref<Object> held = table.bubble(1, 0);
+  AddElement::Instance().SetDicPlayingEffect(held, true);
+  table.shoot(red, 1, 1);
+  table.shoot({2, 2});
+  table.game.wait(4);
+  ASSERT_TRUE(held);
+  EXPECT_EQ(held->position(), table.cell(1, 0)->position()) << "cut loose, but it stays for its effect";
+  EXPECT_EQ(GamePlay::Instance->GameStatus(), GameState::Playing);
+
+  held->remove();
+  table.game.wait(2);
+  EXPECT_THAT(table.game.panels(), testing::Contains("ContinuePanel"));
 }
 
 TEST(Covers, ATutorialCardGetsItsElementsPicture) {
