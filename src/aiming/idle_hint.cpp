@@ -12,7 +12,6 @@
 
 namespace {
 
-constexpr std::chrono::milliseconds CountTimeDistance{1000};
 constexpr int kPatience = 10;        // idle seconds that pass without a hint
 constexpr int kHintsPerWorker = 10;  // after so many the worker ends with each hint, and showing it starts another
 constexpr int kHintOrder = 200;
@@ -23,7 +22,8 @@ std::jthread mAutoCountTime;  // stopped and joined when it is replaced, and at 
 bool sleepOneStep(const std::stop_token& stop) {
   std::mutex mutex;
   std::unique_lock lock(mutex);
-  std::condition_variable_any().wait_for(lock, stop, CountTimeDistance, [] { return false; });
+  const std::chrono::milliseconds tick{ThreadManager::CountTimeDistance.load()};
+  std::condition_variable_any().wait_for(lock, stop, tick, [] { return false; });
   return !stop.stop_requested();
 }
 

@@ -12,6 +12,8 @@ class ThreadManager {
   // Either of these pauses the count.
   static inline std::atomic<bool> GetExistLeadPanelStatue = false;  // a tutorial is open or a booster armed
   static inline std::atomic<bool> PlayStartAnimation = false;
+  // The worker's tick, in milliseconds.
+  static inline std::atomic<int> CountTimeDistance = 1000;
 
   static bool GetShowCHangeBallTipStatue() { return IsShowChangeBallTip; }
   static void ShowTip();

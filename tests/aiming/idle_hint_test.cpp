@@ -3,8 +3,10 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <thread>
 
 #include "board/level_data.h"
+#include "engine/core/runtime.h"
 #include "play/table.h"
 
 namespace {
@@ -19,6 +21,21 @@ std::optional<float> nextHint(Table& table) {
   if (!table.game.waitUntil([hint] { return hint->active(); })) return std::nullopt;
   return gameTime() - from;
 }
+
+// A real worker on a clock of its own, in place of the count that a simulated run makes.
+class WorkerThread {
+ public:
+  explicit WorkerThread(int tickMilliseconds) {
+    ThreadManager::CloseThread();
+    engine::runtime::simulated(false);
+    ThreadManager::CountTimeDistance = tickMilliseconds;
+  }
+  ~WorkerThread() {
+    ThreadManager::CloseThread();
+    ThreadManager::CountTimeDistance = 1000;
+    engine::runtime::simulated(true);
+  }
+};
 
 TEST(IdleHint, ComesEveryElevenSecondsForAsLongAsThePlayerRests) {
   Table table(kField);
@@ -45,7 +62,23 @@ TEST(IdleHint, ARecoveryLiftsAPauseLeftBehindAndCountsFromNothing) {
   EXPECT_NEAR(nextHint(table).value(), 10.5f, 0.55f);
 }
 
+TEST(IdleHint, ItsWorkerRaisesTheHintOnTheTwelfthTickAfterAnAction) {
+  using namespace std::chrono;
+  Table table(kField);
+  constexpr milliseconds kTick{10};
+  const WorkerThread worker(kTick.count());
+  ThreadManager::UpdateCountDownTime();
+
+  const auto began = steady_clock::now();
+  while (!ThreadManager::GetShowCHangeBallTipStatue() && steady_clock::now() - began < std::chrono::seconds(5)) {
+    std::this_thread::sleep_for(milliseconds(1));
+  }
+  EXPECT_TRUE(ThreadManager::GetShowCHangeBallTipStatue());
+  EXPECT_GE(steady_clock::now() - began, 12 * kTick) << "the first tick only clears the count";
+}
+
 TEST(IdleHint, ItsWorkerStopsWithoutSleepingOut) {
+  const WorkerThread worker(1000);
   const auto began = std::chrono::steady_clock::now();
   for (int i = 0; i < 10; ++i) {
     ThreadManager::StartThread();

@@ -9,6 +9,7 @@
 #include "play/mainscript.h"
 #include "play/table.h"
 #include "specials/base_ball.h"
+#include "specials/chocolate.h"
 #include "specials/collect_tally.h"
 #include "specials/color_changer.h"
 #include "specials/covers.h"
@@ -143,6 +144,20 @@ TEST(Chocolate, BreaksByItselfWithOneNeighbourLeft) {
   table.game.wait(2);
   EXPECT_EQ(table.liveBubbles(), 11);
   EXPECT_EQ(mainscript::Instance->ComboCount(), 0);
+}
+
+TEST(Chocolate, AndColourChangersOfALevelLeftBehindHoldNothingInTheNext) {
+  const TableSetup setup{.rows = {"xgvgvgvgvgv", ".", ".", " ....br.....", ".....m....."}};
+  Table table(setup);
+  table.game.wait(0.5f);
+  table.restart(setup);
+  ASSERT_EQ(Ball_Cholcolate::CholcolateList.size(), 1);
+  EXPECT_EQ(Ball_Cholcolate::CholcolateList.front(), table.bubble(4, 5));
+
+  table.shoot(yellow, 1, 9);
+  table.settle();
+  EXPECT_TRUE(table.bubble(3, 4) && table.bubble(4, 5));
+  EXPECT_NE(table.bubble(0, 0)->tag(), "blue");
 }
 
 TEST(PlayingEffect, KeepsItsBubbleInPlaceAndHoldsOffTheLossUntilItsBubbleIsGone) {
