@@ -3,6 +3,8 @@
 #include <gmock/gmock.h>
 
 #include "board/level_data.h"
+#include "common/target.h"
+#include "support/level_folder.h"
 
 using testing::ElementsAre;
 using testing::HasSubstr;
@@ -78,6 +80,16 @@ TEST(LevelData, DrawsDistinctColoursForALevelThatNamesNone) {
     EXPECT_EQ(colors[0], BallColor::yellow);
     EXPECT_EQ(colors[1], BallColor::red);
   }
+}
+
+TEST(LevelData, TheMapLearnsOnlyTheModeAndKeepsItPastTheLastLevel) {
+  const Driver files(withLevelFile(7, "SIZE 11/1\nLIMIT 0/5\n1\nMODE 1\n"));
+  LevelData::adopt(parseLevelFile("SIZE 11/1\nLIMIT 0/12\n2"));
+
+  EXPECT_EQ(LevelData::GetTarget(7), Target::Cherry);
+  EXPECT_EQ(LevelData::LimitAmount(), 12) << "nothing but the mode";
+  EXPECT_EQ(LevelData::GetTarget(LevelData::MaxLevel + 1), Target::Cherry);
+  EXPECT_FALSE(LevelData::LoadLevel(LevelData::MaxLevel + 1));
 }
 
 }  // namespace
