@@ -85,6 +85,20 @@ TEST(LevelOpening, AnInvalidFileLeadsBackToTheMapAtNoCost) {
   EXPECT_EQ(MGameDataInfo::ShamSpendLife(), 0);
 }
 
+TEST(LevelCounter, CountsEachLevelSceneAndOutlivesIt) {
+  const int before = LevelCounter::levelsCounted;
+  Driver game(withLevelFile(4, "SIZE 11/1\n1 2 99"));
+  game.boot();
+  EXPECT_EQ(LevelCounter::levelsCounted, before + 1);
+
+  const Ref<LevelCounter> counter = Object::create("LevelCounter")->add<LevelCounter>();
+  game.tick();
+  EXPECT_EQ(LevelCounter::THIS, counter);
+  ASSERT_TRUE(game.waitUntil([&] { return game.scene() == "map"; }));
+  game.tick();
+  EXPECT_TRUE(counter);
+}
+
 TEST(FieldScroll, FollowsTheLowestBubbleDownToTheFloorAndBlocksNoLaterLevel) {
   Driver game(withLevelFile(4, levelText(ModeGame::Vertical, 20, solidRows(20))));
   waitUntilReady(game);
