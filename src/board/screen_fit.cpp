@@ -38,19 +38,6 @@ void sizeCameras(const GameScreenFit::ScreenData& record) {
 
 float mainCameraSize() { return findObject<Camera>(cameras::kMain)->size; }
 
-std::optional<float> mapCameraSize(Vec2 screenSize) {
-  // By height over width, in hundredths.
-  constexpr std::pair<int, float> kKnownShapes[] = {
-      {160, 6.4f}, {178, 7.1f}, {150, 6}, {133, 5.34f}, {167, 6.68f}, {200, 8}, {207, 8.27f}, {125, 5}};
-  const int shape = int(std::nearbyint(100.0 * screenSize.y / screenSize.x));
-  for (const auto& [known, size] : kKnownShapes) {
-    if (shape == known) return size;
-  }
-  if (shape > 210) return 8.45f;
-  if (shape > 200) return (screenSize.y - 2 * screenSize.x) * 0.0045f + 8;
-  return std::nullopt;
-}
-
 }  // namespace
 
 const GameScreenFit::ScreenData& GameScreenFit::recordFor(const std::vector<ScreenData>& records, Vec2 screenSize) {
@@ -82,7 +69,20 @@ void GameScreenFit::onStart() {
   }
 }
 
+std::optional<float> CameraSize::sizeFor(Vec2 screenSize) {
+  // By height over width, in hundredths.
+  constexpr std::pair<int, float> kKnownShapes[] = {
+      {160, 6.4f}, {178, 7.1f}, {150, 6}, {133, 5.34f}, {167, 6.68f}, {200, 8}, {207, 8.27f}, {125, 5}};
+  const int shape = int(std::nearbyint(100.0 * screenSize.y / screenSize.x));
+  for (const auto& [known, size] : kKnownShapes) {
+    if (shape == known) return size;
+  }
+  if (shape > 210) return 8.45f;
+  if (shape > 200) return (screenSize.y - 2 * screenSize.x) * 0.0045f + 8;
+  return std::nullopt;
+}
+
 void CameraSize::onStart() {
   if (scenes::activeName() != "map") return;
-  if (const std::optional<float> size = mapCameraSize(screen::size())) object().get<Camera>()->size = *size;
+  if (const std::optional<float> size = sizeFor(screen::size())) object().get<Camera>()->size = *size;
 }

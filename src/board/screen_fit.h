@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <vector>
 
 #include "common/prelude.h"
@@ -39,6 +40,10 @@ class GameScreenFit final : public Component {
 
 // Sizes the map's camera for the shape of the screen.
 class CameraSize final : public Component {
+ public:
+  // Nothing for a shape that keeps the size the scene gave.
+  static std::optional<float> sizeFor(Vec2 screenSize);
+
  private:
   void onStart() override;
 };

@@ -3,6 +3,8 @@
 #include "board/screen_fit.h"
 #include "board/wheel.h"
 #include "board_fixture.h"
+#include "common/layers.h"
+#include "engine/render/camera.h"
 #include "engine/render/drawable.h"
 #include "play/ball.h"
 #include "progress/game_data.h"
@@ -152,6 +154,22 @@ TEST(ScreenFit, TakesTheFirstRecordOfAboutThatShapeOrElseTheNearest) {
   EXPECT_EQ(GameScreenFit::recordFor(records, {1080, 1920}).CamerSize, 2);
   EXPECT_EQ(GameScreenFit::recordFor(records, {720, 1500}).CamerSize, 1);
   EXPECT_EQ(GameScreenFit::recordFor(records, {768, 1024}).CamerSize, 3);
+}
+
+TEST(ScreenFit, SizesTheMapCameraByTheShapeOfTheScreen) {
+  const std::pair<Vec2, std::optional<float>> cases[] = {{{1080, 1920}, 7.1f}, {{768, 1024}, 5.34f}, {{1080, 2160}, 8},
+      {{1080, 2244}, 8.378f}, {{1080, 2340}, 8.45f}, {{1000, 1000}, std::nullopt}};
+  for (const auto& [screenSize, size] : cases) {
+    SCOPED_TRACE(screenSize.y);
+    const std::optional<float> fitted = CameraSize::sizeFor(screenSize);
+    EXPECT_NEAR(fitted.value_or(0), size.value_or(0), 1e-3f);
+  }
+
+  Driver game({.game = {.size = {1080, 2340}}});
+  game.wait(1);
+  scenes::load("map");
+  game.wait(0.1f);
+  EXPECT_EQ(findObject<Camera>(cameras::kMain)->size, 8.45f);
 }
 
 }  // namespace

@@ -1,3 +1,4 @@
+#include "board/screen_fit.h"
 #include "common/layers.h"
 #include "content/meta/menu_entries.h"
 #include "content/services/pieces.h"
@@ -98,7 +99,8 @@ Node mapCamera() {
       .adjust<Camera>([](Camera& view) { view.background = rgb(0x93d964); })
       .with<MapCamera>([](MapCamera& map) {
         map.Bounds = {{-kWorldWidth / 2, 0}, {kWorldWidth / 2, kHeight * kWorldWidth / kWidth}};
-      });
+      })
+      .with<CameraSize>();
 }
 
 Node levelsMap() {
