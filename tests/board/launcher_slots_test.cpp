@@ -1,5 +1,7 @@
 #include "board/game_switches.h"
 #include "board_fixture.h"
+#include "common/layers.h"
+#include "engine/physics/physics.h"
 
 namespace board_test {
 namespace {
@@ -46,6 +48,29 @@ TEST(ShotPause, RefusesASecondReleaseAndNeverUndoesAPanelsHold) {
   game.wait(1);
   EXPECT_EQ(game.panels().back(), "GameQuitPanel");
   EXPECT_FALSE(MGameSwitch::GetGameLogicActiveStatue());
+}
+
+// The scene keeps cells out of every contact: their colliders are triggers on a layer paired with none.
+// Made solid and paired, an empty cell claims a bubble that passes through it.
+TEST(Cells, AnEmptyCellClaimsABubbleThatPassesThroughIt) {
+  Driver game(stoneCeiling(9));
+  waitUntilReady(game);
+  const Ref<Grid> cell = cellAt(0, 1)->get<Grid>();
+  bubbleAt(0, 1)->remove();
+  game.tick();
+  ASSERT_FALSE(cell->Busy());
+
+  physics::pairLayers(layer::kCell, layer::kFalling, physics::Pairing::Solid);
+  creatorBall::Instance->EnableGridColliders();
+  cellAt(0, 1)->get<BoxCollider>()->trigger(false);
+  const Ref<Object> passing = Object::create("ball passing by");
+  passing->layer(layer::kFalling);
+  passing->position(cellAt(0, 1)->position());
+  passing->add<Body>()->gravityScale = 0;
+  passing->add<CircleCollider>()->radius(0.3f);
+  game.tick(2);
+  EXPECT_EQ(cell->Busy(), passing);
+  EXPECT_NE(cellAt(0, 2)->get<Grid>()->Busy(), passing) << "a cell that holds a bubble keeps it";
 }
 
 }  // namespace

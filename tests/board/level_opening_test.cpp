@@ -18,6 +18,7 @@ const std::string kWheel = levelText(ModeGame::Rounded, 20, "0\n0\n0\n0 0 0 0 1 
 TEST(LevelOpening, RaisesTheFieldThenShowsTheBannerThenPresentsTheFirstBubble) {
   Driver game(withLevelFile(1, levelText(ModeGame::Vertical, 20, solidRows(20) + "0 2")));
   game.boot();
+  EXPECT_EQ(creatorBall::GetCreatorBall(), findObject<creatorBall>("Creator"));
   EXPECT_EQ(creatorBall::Instance->GetGameMesh().size(), 781u);
   EXPECT_NEAR(bubbleAt(19, 0)->position().x, -3.185f, 0.001f);
   EXPECT_NEAR(bubbleAt(19, 0)->position().y, -5.7f, 0.001f);

@@ -4,6 +4,7 @@
 #include "board/level_builder.h"
 #include "common/boost_type.h"
 #include "engine/physics/physics.h"
+#include "engine/ui/text.h"
 #include "play/ball.h"
 #include "play/running_level.h"
 #include "play/table.h"
@@ -176,6 +177,25 @@ TEST(Combo, SixPopsBringSixBeesAndADoubleScoreThatEndsWithAMissOrTheLevel) {
   EXPECT_EQ(mainscript::doubleScore, 2);
   table.restart(field);
   EXPECT_EQ(mainscript::doubleScore, 1);
+}
+
+// Bees at the start come from both sides; points given as a number count and show like any other.
+TEST(Combo, StartingBeesFlyInAndPlainPointsShow) {
+  Table table({.rows = {"###########"}});
+  creatorBall::Instance->ShowBugs();
+  table.game.wait(2);
+  EXPECT_EQ(beesInPlace(), 2);
+
+  const int before = mainscript::Score;
+  mainscript::Instance->PopupScore(25, {0, 1});
+  EXPECT_EQ(mainscript::Score - before, 25);
+  const auto shown = [](const Ref<Text>& label) { return label->text == "25" && label->object().activeInTree(); };
+  EXPECT_TRUE(std::ranges::any_of(findObject("CanvasScore")->getAllInTree<Text>(), shown));
+
+  ball& bubble = *table.bubble(0, 0)->get<ball>();
+  bubble.HitBug1(2);
+  bubble.HitBug1(3);
+  EXPECT_EQ(bubble.HitBug1(), 2) << "a bubble's bee hits stop at two";
 }
 
 TEST(Turn, AShotIntoTheTopRowOfAClearAllLevelPopsItself) {
