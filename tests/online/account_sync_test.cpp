@@ -149,6 +149,46 @@ TEST_F(ServerClient, QuittingAfterABurstWaitsForNoConnection) {
   EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(1));
 }
 
+// Account and star requests that the game keeps for a server that offers them.
+TEST_F(ServerClient, TheSpareRequestsSendTheirFields) {
+  sync();
+  server.forgetRequests();
+  mServer& client = mServer::Instance();
+  int answered = 0;
+  const auto count = [&] { ++answered; };
+  for (const char* path : {"/user/register", "/user/login", "/third"}) server.reply(path, "{}");
+  client.Register("ann@example.org", "secret", "Ann", "LocalAvatar2", count);
+  client.Login("ann@example.org", "secret", count);
+  client.ThridLogin("openid-7", "Ann", count);
+  client.CleanServerIDData();
+  sync();
+  EXPECT_EQ(answered, 3);
+
+  // The local server records only the claimed level, and refuses this one.
+  client.SetRewardSystem_star("u1", "35", [] { ADD_FAILURE(); });
+  sync();
+  EXPECT_THAT(sent("/user/register", "password"), ElementsAre("secret"));
+  EXPECT_THAT(sent("/user/register", "avatar"), ElementsAre("LocalAvatar2"));
+  EXPECT_THAT(sent("/user/login", "account"), ElementsAre("ann@example.org"));
+  EXPECT_THAT(sent("/third", "openid"), ElementsAre("openid-7"));
+  EXPECT_THAT(sent("/sign/record", "get_start"), ElementsAre("35"));
+  EXPECT_EQ(server.requests("/user/register").at(0).method, "POST");
+}
+
+// The client's own picture store, which keeps another player's picture for the run.
+TEST_F(ServerClient, AnotherPlayersPictureIsKeptByUserId) {
+  sync();
+  EXPECT_FALSE(mGameDate::Dic_User_avatar_Get("12345"));
+  mServer::Instance().GetUserAvatar("12345");
+  game.wait(1);
+  EXPECT_TRUE(mGameDate::Dic_User_avatar_Get("12345"));
+  EXPECT_THAT(server.requests("/12345/picture"), SizeIs(1));
+
+  mServer::Instance().GetUserAvatar("12345");
+  game.wait(1);
+  EXPECT_THAT(server.requests("/12345/picture"), SizeIs(1));
+}
+
 TEST_F(ServerClient, TheLocalFileAndTheThrottleRemember) {
   mGameDataList stored;
   stored.Coin = "12";

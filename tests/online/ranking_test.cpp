@@ -148,6 +148,9 @@ TEST_F(Ranking, AnUnrankedPlayerCanScrollAndAnotherLevelStartsEmpty) {
   sync();
   EXPECT_EQ(mGameDate::GetUserItemInfo("2", "point"), "100");
   EXPECT_EQ(mGameDate::GetUserItemInfo("12", "point"), "");
+
+  mGameDate::CleanRankingDataDic();
+  EXPECT_EQ(mGameDate::GetUserItemInfo("2", "point"), "");
 }
 
 TEST_F(Ranking, ALongNameIsCutWhereItWouldGrowTooSmallToRead) {

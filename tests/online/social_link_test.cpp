@@ -3,6 +3,7 @@
 #include "kits/device/simulated_device.h"
 #include "online/facebook_manager.h"
 #include "online/fb_manager.h"
+#include "online/link_components.h"
 #include "online/online_game.h"
 #include "progress/journey.h"
 
@@ -155,6 +156,22 @@ TEST_F(SocialLink, OffAndroidItMergesIntoTheTestAccount) {
   waitForMap();
   EXPECT_THAT(kit.logins, IsEmpty());
   EXPECT_EQ(server.record(settings().testSocialAccountId).coin, "120");
+}
+
+// A scene object that rebuilds the map from scratch, for a scene that needs the shared objects made anew.
+TEST_F(SocialLink, TheMapRebuilderLoadsTheMapAfterASecond) {
+  openMap();
+  const Ref<Object> ui = game.find("UIManage");
+  const Ref<Object> rebuilder = Object::create("Rebuilder");
+  rebuilder->add<FBLoading>();
+  game.tick();
+  EXPECT_FALSE(ui);
+  game.wait(0.9f);
+  EXPECT_TRUE(rebuilder);
+  game.wait(0.2f);
+  EXPECT_FALSE(rebuilder);
+  waitForMap();
+  EXPECT_TRUE(game.find("UIManage"));
 }
 
 TEST_F(SocialLink, AnUnsafeSocialIdGetsNoPicture) {
