@@ -2,6 +2,7 @@
 
 #include "board/bubble_count.h"
 #include "board/level_builder.h"
+#include "engine/render/drawable.h"
 #include "kits/analytics/simulated_analytics.h"
 #include "play/ball.h"
 #include "play/running_level.h"
@@ -66,6 +67,21 @@ TEST(RainbowBubble, BurstsEverythingWithinReachIceIncluded) {
   EXPECT_EQ(mainscript::Score, 40 * (21 + 2 - table.liveBubbles()));
   EXPECT_EQ(play::turn().ComboCount(), 1);
   EXPECT_FALSE(table.game.shown("BoostMask"));
+}
+
+TEST(RainbowBubble, BurstsTheLastMissLikeAnyOtherBubble) {
+  Table table({.rows = {"###########", "##########."}});
+  const Ref<Object> miss = table.shoot(red, 2, 5);
+  table.settle();
+  ASSERT_EQ(table.bubble(2, 5), miss);
+
+  table.arm("ColorBallBoost");
+  table.shoot(table.cell(2, 6)->position());
+  bool burst = false;
+  ASSERT_TRUE(table.game.waitUntil([&] { return !miss || (burst = !miss->get<Sprite>()->enabled()); }, 2));
+  EXPECT_TRUE(burst) << "it is not taken away before its burst";
+  table.settle();
+  EXPECT_EQ(mainscript::Score, 40 * (21 + 2 - table.liveBubbles()));  // the rainbow's own pop scores too
 }
 
 TEST(RainbowBubble, CanBeLoadedOnTheLastMoveButNotFiredWhileItGoesIn) {
