@@ -11,5 +11,5 @@ foreach(font black.otf extra_bold.otf fallback.ttc)
 endforeach()
 
 install(FILES ${ASSET_SOURCE}/desktop/popcomb.desktop DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
-install(FILES ${ASSET_OUTPUT}/art/start/app_icon.png DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/256x256/apps
+install(FILES ${ASSET_OUTPUT}/art/start/app_icon.png DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/128x128/apps
   RENAME popcomb.png)
