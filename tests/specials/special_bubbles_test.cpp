@@ -85,6 +85,16 @@ TEST(Lightning, DropsItsRowAMomentLaterButOnlyThawsIce) {
   EXPECT_FALSE(frozen(ice));
 }
 
+TEST(Lightning, InTheTopRowEarnsItsOwnStarAsSoonAsItsBoltEnds) {
+  Table table({.rows = {"bbbbb!bbbbb"}});
+  const auto stars = [] { return mainscript::Instance->TargetCounter1; };
+  table.shoot(yellow, 1, 5);
+  ASSERT_TRUE(table.game.waitUntil([&] { return stars() == 10; }, 2));
+  const float rowFell = gameTime();
+  ASSERT_TRUE(table.game.waitUntil([&] { return stars() == 11; }, 1));
+  EXPECT_LT(gameTime() - rowFell, 0.2f) << "not only at the check after the turn";
+}
+
 TEST(Lightning, SparesTheWheelsCentre) {
   Table table({.mode = ModeGame::Rounded, .rows = {".", ".", ".", " ....gg.....", "....bC!b...", " ....rr....."}});
   const Ref<Object> centre = table.bubble(10, 5);
@@ -175,6 +185,19 @@ TEST(PlayingEffect, KeepsItsBubbleInPlaceAndHoldsOffTheLossUntilItsBubbleIsGone)
   held->remove();
   table.game.wait(2);
   EXPECT_THAT(table.game.panels(), testing::Contains("ContinuePanel"));
+}
+
+TEST(Covers, ACloudThatLostItsPictureStillTakesItsColourAndPopsWithTheGroup) {
+  Table table({.rows = {"bbbbbIRbbbb", "bbbbbrgbbb.", "y.........."}});
+  table.bubble(0, 6)->at("misty(Clone)")->remove();
+  table.game.tick();
+  table.shoot(red, 2, 5);
+  table.settle();
+  EXPECT_EQ(mainscript::Score, 3 * 40);
+  EXPECT_FALSE(table.bubble(0, 6));
+
+  GameTypeCollect::Instance().IsUpdateLocalCollectData(true);
+  EXPECT_EQ(prefs::getInt("GameTypeCollect:soap"), 0) << "no uncovering is shown, so none is counted";
 }
 
 TEST(Covers, ATutorialCardGetsItsElementsPicture) {
