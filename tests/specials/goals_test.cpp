@@ -1,11 +1,18 @@
 #include <gtest/gtest.h>
 
 #include "board/level_status.h"
+#include "common/target.h"
+#include "engine/build/pieces.h"
+#include "engine/build/spawn.h"
 #include "engine/render/drawable.h"
+#include "engine/ui/image.h"
+#include "meta/on_the_map.h"
 #include "play/ball.h"
 #include "play/table.h"
+#include "progress/player_store.h"
 #include "specials/collect_tally.h"
 #include "specials/collectable.h"
+#include "specials/target_icon.h"
 #include "specials/top_stars.h"
 
 namespace {
@@ -97,6 +104,28 @@ TEST(CollectTally, StoresOnlyWonLevelsUntilTheNextTaskDay) {
   tally.Init();
   tally.IsUpdateLocalCollectData(true);
   EXPECT_FALSE(prefs::has("GameTypeCollect:blueball"));
+}
+
+TEST(GoalIcon, OnTheMapShowsOnlyTheTopAndTheRescueGoals) {
+  Driver game;
+  openMap(game);
+  const std::vector<Picture> goals{loadPicture("bubbles/goal_icon_top"), loadPicture("bubbles/goal_icon_rescue")};
+  const Picture unset = loadPicture("bubbles/goal_icon_clear");
+
+  const struct {
+    Target goal;
+    Picture shown;
+    float scale;
+  } cases[] = {{Target::Top, goals[0], 1}, {Target::Cherry, goals[1], 0.28f}, {Target::none, unset, 1},
+      {Target::CleanAll, unset, 1}, {Target::Collect, unset, 1}};
+  for (const auto& [target, shown, scale] : cases) {
+    InitScript::Instance->currentTarget = target;
+    const Ref<Object> icon = assemble(image("Icon", "bubbles/goal_icon_clear"), findObject("Canvas"));
+    icon->add<TargetIcon>()->targets = goals;
+    game.tick();
+    EXPECT_EQ(icon->get<Image>()->picture, shown) << int(target);
+    EXPECT_FLOAT_EQ(icon->scale().x, scale) << int(target);
+  }
 }
 
 TEST(GoalLabel, OfAWheelReadsZeroUntilTheCentreIsFree) {
