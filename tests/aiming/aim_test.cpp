@@ -6,8 +6,10 @@
 #include "aiming/launcher_glow.h"
 #include "board/landing_cells.h"
 #include "board/level_data.h"
+#include "common/layers.h"
 #include "engine/build/pieces.h"
 #include "engine/build/spawn.h"
+#include "engine/physics/physics.h"
 #include "engine/render/drawable.h"
 #include "play/running_level.h"
 #include "play/table.h"
@@ -38,6 +40,30 @@ TEST(Aim, OpensOnlyAboveTheArrowAndStraightUpToo) {
 
   table.shoot({0, 2});
   EXPECT_EQ(LevelData::LimitAmount(), 29);
+}
+
+TEST(Aim, LooksPastTheBordersThatAreNoWalls) {
+  Table table({.rows = {kTop}});
+  table.game.press({0.5f, 2});
+  table.game.tick();
+  const Ref<Object> unobstructed = predicted();
+  ASSERT_TRUE(unobstructed);
+  table.game.move({0, -2.8f});
+  table.game.release();
+
+  for (const char* name : {"GameOverBorder", "borderForRoundedLevels"}) {
+    const Ref<Object> border = Object::create(name, findObject("MainCameraObject"));
+    border->layer(layer::kBorder);
+    border->add<BoxCollider>()->size({8, 0.2f});
+    GameBallPositionData::Instance().GetmNextBall = nullptr;
+    table.game.tick();
+    table.game.press({0.5f, 2});
+    table.game.tick();
+    EXPECT_EQ(predicted(), unobstructed) << name;
+    table.game.move({0, -2.8f});  // lets go without shooting
+    table.game.release();
+    border->remove();
+  }
 }
 
 TEST(Guide, DriftsUpToThePreviewInTheBubblesColour) {
