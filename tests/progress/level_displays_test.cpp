@@ -1,6 +1,7 @@
 #include "board/level_data.h"
 #include "board/level_status.h"
 #include "content/ui/kit.h"
+#include "engine/audio/sound.h"
 #include "engine/build/spawn.h"
 #include "meta/task_system.h"
 #include "play/mainscript.h"
@@ -9,12 +10,13 @@
 #include "progress/player_store.h"
 #include "progress/score_bar.h"
 #include "progress/task_tip.h"
+#include "services/ads_events.h"
 
 namespace {
 
 Ref<AnimationManager> menu(std::string name) {
   return assemble(node(std::move(name), node("Image", node("Video"), node("Star1").inactive(), node("Star2").inactive(),
-                                            text("Scores", "", {})))
+                                            node("Star3").inactive(), text("Scores", "", {})))
                       .with<AnimationManager>())
       ->get<AnimationManager>();
 }
@@ -84,4 +86,53 @@ TEST(SimpleMenus, SellMovesBoostersAndCoinsAndCountTheScore) {
   game.wait(1.5f);
   EXPECT_EQ(game.text("MenuComplete/Image/Scores"), "20250");
   EXPECT_TRUE(game.shown("MenuComplete/Image/Star2"));
+}
+
+TEST(SimpleMenus, TheirOlderButtonsStillKeepTheirWord) {
+  Journey game(7);
+  storePlayer(2, 9);
+  game.start();
+  const auto clicks = [] { return std::ranges::count(audio::history(), "button", &audio::Played::name); };
+  const auto before = clicks();
+  menu("Shop")->PlaySoundButton();
+  menu("Shop")->OpenBoostShop(BoostType::ColorBallBoost);
+  EXPECT_EQ(clicks(), before + 2);
+
+  const Ref<Object> priced = assemble(node("Buy", text("Price", "10", {})));
+  const Ref<AnimationManager> lives = menu("LiveShop");
+  lives->BuyLife(priced);
+  EXPECT_EQ(InitScript::Lifes, 2);
+  EXPECT_TRUE(lives->object().active());
+  InitScript::Instance->AddGems(1);
+  lives->BuyLife(priced);
+  EXPECT_EQ(InitScript::Lifes, 5);
+  EXPECT_EQ(InitScript::Gems, 0);
+  EXPECT_FALSE(lives->object().active());
+
+  menu("LiveShop")->ShowAds();
+  EXPECT_EQ(AdsEvents::THIS->currentReward, RewardedAdsType::GetLifes);
+  const Ref<AnimationManager> goOn = menu("MenuPreGameOver");
+  goOn->ShowAds();
+  EXPECT_EQ(AdsEvents::THIS->currentReward, RewardedAdsType::GetGoOn);
+  EXPECT_TRUE(goOn->object().active());
+  goOn->Next();
+  EXPECT_FALSE(goOn->object().active());
+
+  GamePlay::Instance->GameStatus(GameState::Pause);
+  menu("PlayMain")->PlayTutorial();
+  EXPECT_EQ(GamePlay::Instance->GameStatus(), GameState::Playing);
+  const RoutineHandle pause = menu("Pause")->startRoutine(menu("Pause")->Close());
+  game.wait(0.4f);
+  EXPECT_TRUE(pause.running());
+  game.wait(0.2f);
+  EXPECT_FALSE(pause.running());
+
+  InitScript::Instance->SpendLife(5);
+  menu("MenuPlay")->Play();
+  game.tick(2);
+  EXPECT_TRUE(mainscript::Instance) << "without lives the level stays";
+  InitScript::Instance->RestoreLifes();
+  menu("MenuPlay")->Play();
+  EXPECT_EQ(InitScript::Lifes, 4);
+  game.awaitLevel();
 }

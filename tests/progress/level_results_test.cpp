@@ -2,6 +2,8 @@
 #include "board/level_data.h"
 #include "board/level_status.h"
 #include "drive/level_access.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/image.h"
 #include "engine/ui/widgets.h"
 #include "kits/ads/simulated_ads.h"
 #include "progress/journey.h"
@@ -266,4 +268,75 @@ TEST(LevelSettings, TheDrawerHoldsTheLevelAndSwitchesSound) {
   EXPECT_EQ(game.top(), "GameQuitPanel");
   EXPECT_FALSE(GameRoot::IsOpenSettingpanel);
   EXPECT_FALSE(shotWouldBeAccepted());
+}
+
+TEST(LevelPanels, TheRankingOpensOverEachAndBackReturnsToIt) {
+  Journey game(7);
+  game.openMap();
+  game.choose();
+  const auto visitRanking = [&](const std::string& panel) {
+    game.wait(1.5f);  // the ranking slides out from under the card
+    game.tap(panel + "/Panel/Ranking/btn_more");
+    game.wait(0.5f);
+    EXPECT_EQ(game.top(), "RankingPanel");
+    game.back();
+    game.wait(0.5f);
+    EXPECT_EQ(game.top(), panel);
+    EXPECT_TRUE(game.shown(panel + "/Panel/Main"));
+  };
+  visitRanking("GameStarPanel");
+
+  game.tap("GameStarPanel/Panel/Main/CloseBtn");
+  EXPECT_FALSE(game.find("GameStarPanel/Panel/Main/CloseBtn")->get<Image>()->takesInput) << "a second press";
+  game.wait(0.5f);
+  EXPECT_EQ(game.panels(), Panels{"MainMenuPanel"});
+  EXPECT_FALSE(game.find("GameStarPanel"));
+
+  game.choose();
+  game.tap("Panel/Main/Btn");
+  game.awaitLevel();
+  game.lose();
+  visitRanking("GameFaildPanel");
+  EXPECT_FALSE(game.shown("GameFaildPanel/Panel/Main/ReplayBtn"));
+  game.tap("GameFaildPanel/Panel/Main/RePlayBtn");
+  game.awaitLevel();
+  game.win(10000);
+  game.wait(kBanner + 0.5f);
+  visitRanking("GameCountPanel");
+}
+
+TEST(QuitQuestion, APromptOverItLetsTheLevelRunUntilItIsBack) {
+  Journey game(7);
+  game.start();
+  game.back();
+  game.wait(0.5f);
+  game.key('r');
+  ASSERT_EQ(game.top(), "AutoRatePanel");
+  EXPECT_TRUE(MGameSwitch::GetGameLogicActiveStatue());
+  UIManager::Instance().PopPanel(true);
+  EXPECT_EQ(game.top(), "GameQuitPanel");
+  EXPECT_FALSE(MGameSwitch::GetGameLogicActiveStatue());
+}
+
+TEST(LoadingPanel, CoveredItStillLoadsAndUncoveredItLoadsOnceMore) {
+  Journey game(7);
+  game.openMap();
+  const auto mapLoads = [&] {
+    const Ref<Object> map = findObject("LevelsMap");
+    return game.waitUntil([&] { return !map && findObject("LevelsMap"); }, 2.5f);
+  };
+  loadingPanel::NextLoadType = loadingPanel::LoadpanelType::map;
+  UIManager::Instance().PushPanel(UIPanelType::loadingPanel);
+  game.wait(0.2f);
+  UIManager::Instance().PushPanel(UIPanelType::RankingPanel);
+  const Ref<Group> cover = UIManager::Instance().GetPanel(UIPanelType::loadingPanel)->GetCanvasGroup();
+  game.wait(0.9f);
+  EXPECT_EQ(cover->opacity, 0);
+  UIManager::Instance().PopPanel(true);
+  game.wait(0.5f);
+  EXPECT_GT(cover->opacity, 0.5f);
+  EXPECT_TRUE(mapLoads());
+  EXPECT_TRUE(mapLoads());
+  game.wait(1.5f);
+  EXPECT_EQ(game.panels(), Panels{"MainMenuPanel"});
 }

@@ -1,3 +1,4 @@
+#include "engine/core/runtime.h"
 #include "progress/game_data.h"
 #include "progress/journey.h"
 #include "progress/life_refill.h"
@@ -55,6 +56,24 @@ TEST(Lives, AShorterAbsenceLeavesACountdownThatBringsTheNextOne) {
   game.wait(100);
   EXPECT_EQ(game.text(kCount), "5/5");
   EXPECT_EQ(prefs::getInt("Lifes"), 5);
+}
+
+TEST(Lives, TheyComeBackWhileTheGameIsInTheBackground) {
+  Journey game(3);
+  storePlayer(2, 40);
+  game.openMap();
+  game.wait(1);
+  InitScript::Gems = 41;  // the store keeps the count in memory too, and it must reach the disk by the pause
+  runtime::pause(true);
+  EXPECT_EQ(prefs::getInt("Gems"), 41);
+  EXPECT_NEAR(prefs::getFloat("RestLifeTimer"), InitScript::RestLifeTimer, 0.01f);
+  EXPECT_NEAR(DateTime::parse(prefs::getString("DateOfExit"))->secondsSince(DateTime::now()), 0, 1);
+
+  wallClock::shift(10 * 60);
+  runtime::pause(false);
+  game.tick(2);
+  EXPECT_EQ(game.text(kCount), "4/5");
+  EXPECT_EQ(prefs::getInt("Lifes"), 4);
 }
 
 TEST(Lives, KillingTheGameInALevelCostsOne) {

@@ -1,5 +1,9 @@
+#include "engine/build/pieces.h"
+#include "engine/build/spawn.h"
+#include "kits/analytics/simulated_analytics.h"
 #include "online/game_date.h"
 #include "progress/game_data.h"
+#include "progress/game_start.h"
 #include "progress/journey.h"
 #include "progress/profile_data.h"
 
@@ -27,6 +31,23 @@ TEST(Records, TheUploadListsStartAtLevelZero) {
   const std::string stars = MGameDataInfo::Get_Level_Data(true);
   EXPECT_TRUE(stars.starts_with("0,3,0,") && stars.ends_with(",0,2")) << stars;
   EXPECT_EQ(split(stars, ',').size(), 111u);
+}
+
+TEST(Records, ABubbleKeepsTheNameItHadWhenFirstAskedFor) {
+  Journey game(3);
+  game.boot();
+  const Ref<Object> bubble = assemble(node("ball_3_4"));
+  EXPECT_EQ(GetGameData::GetObjectNameFormDic_mainscript(bubble), "ball_3_4");
+  bubble->name("popped");
+  EXPECT_EQ(GetGameData::GetObjectNameFormDic_mainscript(bubble), "ball_3_4");
+}
+
+TEST(StartUp, AScenePlayedWithoutTheStartScreenStillReadiesTheKits) {
+  Journey game(3);
+  game.boot();
+  const int before = kits::simulatedAnalytics().count("start App Store");
+  assemble(node("Start").with<GameStart>());
+  EXPECT_EQ(kits::simulatedAnalytics().count("start App Store"), before + 1);
 }
 
 TEST(Records, ServerUserDataCanOnlyGrantTheStarterPack) {

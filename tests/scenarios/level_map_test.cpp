@@ -1,4 +1,5 @@
 #include "board/level_status.h"
+#include "engine/audio/sound.h"
 #include "engine/render/camera.h"
 #include "engine/render/drawable.h"
 #include "engine/ui/canvas.h"
@@ -183,4 +184,33 @@ TEST(LevelMap, ALevelKnowsTheLatestReachedLevelToo) {
   game.key(kBackKey);
   game.wait(1);
   EXPECT_THAT(game.panels(), ElementsAre("MainMenuPanel"));
+}
+
+TEST(MainMenu, ItsDrawerSwitchesMusicAndSoundShowsHelpAndAsksToLeave) {
+  Driver game(offline());
+  reachMap(game, 4);
+  const auto press = [&](std::string_view path) {
+    game.tap(fmt::format("MainMenuPanel/{}", path));
+    game.wait(0.6f);
+  };
+  press("panel/SettingArea");
+  EXPECT_THAT(game.panels(), ElementsAre("MainMenuPanel"));
+
+  press("Setting/OpenBtn");
+  press("Setting/Btns/MusicOff");
+  EXPECT_FALSE(findObject<SoundSource>("Music")->playing());
+  EXPECT_EQ(prefs::getInt("Music"), 0);
+  press("Setting/Btns/SoundOff");
+  EXPECT_EQ(prefs::getInt("Sound"), 0);
+  EXPECT_TRUE(game.shown("MainMenuPanel/Setting/Btns/SoundOff/Off"));
+  EXPECT_FALSE(game.shown("MainMenuPanel/Setting/Btns/SoundOff/On"));
+
+  press("Setting/Btns/Info");
+  EXPECT_EQ(game.text("HelpCard/Step1/btn/Start"), "OK");
+  game.tap("HelpCard/Step1/btn");
+  game.wait(0.5f);
+  EXPECT_FALSE(game.find("HelpCard"));
+
+  press("Setting/Btns/Quit");
+  EXPECT_THAT(game.panels(), ElementsAre("MainMenuPanel", "RatePanel"));
 }

@@ -6,7 +6,11 @@
 #include "engine/audio/sound.h"
 #include "engine/build/pieces.h"
 #include "engine/build/spawn.h"
+#include "engine/ui/image.h"
 #include "engine/ui/widgets.h"
+#include "meta/reward_item.h"
+#include "online/fb_manager.h"
+#include "online/texture_manager.h"
 #include "play/mainscript.h"
 #include "shell/character_animation.h"
 #include "shell/debug_aids.h"
@@ -15,6 +19,8 @@
 #include "shell/game_root.h"
 #include "shell/loading_panel.h"
 #include "shell/map_player.h"
+#include "shell/sound_base.h"
+#include "specials/counter.h"
 
 namespace {
 
@@ -24,6 +30,14 @@ void playLevel(Driver& game, int level) {
   reachMap(game, level - 1);
   enterLevelFromMap(game, level);
   game.wait(8);
+}
+
+// Lives and coins in a level, shown as the counters of older layouts do.
+Ref<Object> showPurse(Driver& game) {
+  const Ref<Object> purse = assemble(
+      canvas("Purse", "", 10).add(text("Lifes", "0", {}).with<Counter>(), text("Gems", "0", {}).with<Counter>()));
+  game.tick(2);
+  return purse;
 }
 
 void restartLevel(Driver& game) {
@@ -79,7 +93,9 @@ TEST(Hub, TheScoreRollsUpToTheExactValue) {
 TEST(Hub, ANewLevelInheritsNeitherLabelsNorBoosterNorAFlyingStar) {
   Driver game(offline());
   prefs::setInt("FireBallBoost", 1);
+  prefs::setInt("Gems", 7);
   playLevel(game, 16);
+  showPurse(game);
   game.tap("FireBallBoost");
   game.wait(1);
   ASSERT_EQ(hub().GetmGameEffecting(), mFunctionManager::GameEffectType::FireBall);
@@ -95,6 +111,9 @@ TEST(Hub, ANewLevelInheritsNeitherLabelsNorBoosterNorAFlyingStar) {
   EXPECT_EQ(hub().GetmGameEffecting(), mFunctionManager::GameEffectType::None);
   EXPECT_EQ(game.text("LevelPlate/Level"), "16");
   EXPECT_TRUE(game.shown("UIManage/Settings"));
+  const Ref<Object> purse = showPurse(game);
+  EXPECT_EQ(purse->at<Text>("Lifes")->text, "5");
+  EXPECT_EQ(purse->at<Text>("Gems")->text, "7");
 }
 
 TEST(Hub, ServesAMapCanvasWithItsOwnSettingsAndShop) {
@@ -115,10 +134,27 @@ TEST(Hub, ServesAMapCanvasWithItsOwnSettingsAndShop) {
 
   hub().ActiveThisManager();
   EXPECT_TRUE(game.shown("BGVolue/OFF"));
+  EXPECT_TRUE(game.shown("BGMusic/OFF"));
   EXPECT_NE(game.text("Row/Price"), "");
   hub().Setting_BGVolue();
   EXPECT_EQ(prefs::getInt("Sound"), 1);
   EXPECT_TRUE(game.shown("BGVolue/On"));
+  hub().Setting_BGMusicContranl();
+  EXPECT_EQ(prefs::getInt("Music"), 1);
+  EXPECT_TRUE(game.shown("BGMusic/On"));
+
+  const auto click = [&](std::string_view path) { game.find(path)->get<Button>()->clicked.emit(); };
+  const Ref<ScrollView> list = game.find("ShopPanel/Scroll View")->get<ScrollView>();
+  click("ShopPanel/More");
+  EXPECT_TRUE(list->vertical);
+  click("ShopPanel/Close");
+  EXPECT_FALSE(list->vertical);
+  EXPECT_FALSE(game.find("CanvasGlobal/ShopPanel")->active());
+  // The rows name products that the store does not sell; a known one reaches the store, and grants nothing.
+  click("Row/Price");
+  hub().BuyLogic("product1", "5");
+  game.wait(0.5f);
+  EXPECT_TRUE(game.shown("SimulatedStore"));
 
   hub().Settingbtn_ClickAni();
   hub().Settingbtn_ClickAni();
@@ -135,6 +171,14 @@ TEST(DeveloperAids, ActOnlyInADebugBuild) {
   game.wait(3);
   EXPECT_FALSE(release->get<ShowFPS>());
   EXPECT_EQ(MGameDataInfo::GetStarForLevel(100), 0);
+  const Ref<Development_shoedebug> start = release->get<Development_shoedebug>();
+  start->DelegatInstanceLogic("GamePrefab/popMessage");
+  EXPECT_TRUE(release->find("popMessage(Clone)"));
+  start->DelegateDestory();
+  game.tick();
+  EXPECT_FALSE(release->find("popMessage(Clone)"));
+  game.wait(7);
+  EXPECT_FALSE(SoundBase::Instance->mAudioSource->loop) << "the second jingle is only for a scene of that name";
 
   GameConfiguration::Version_Debug = true;
   assemble(aids);
@@ -151,6 +195,11 @@ TEST(DeveloperAids, TheKitTrialShowsAVideo) {
   game.tap("Canvas/Button");
   game.tick(2);
   EXPECT_TRUE(game.shown("SimulatedAd"));
+
+  const Ref<TalvernTools::FBManager> social = TalvernTools::FBManager::GetInstance();
+  findObject<Image>("Canvas/Avatar")->picture = loadPicture("avatars/avatar_1");
+  social->refreshAvatar.emit();
+  EXPECT_EQ(findObject<Image>("Canvas/Avatar")->picture, social->GetAvatarSp());
 }
 
 TEST(Hub, ActionsForScenesToBindWork) {
@@ -163,6 +212,16 @@ TEST(Hub, ActionsForScenesToBindWork) {
   hub().GameEffectRemove();
   EXPECT_THAT(bubble->tag(), testing::AnyOf("blue", "green"));
   EXPECT_NE(hub().GetGameEffect()->parent(), bubble);
+  bubble->tag("Ball");
+  hub().RemovelistBall(bubble);
+  EXPECT_EQ(hub().GetBallTar(bubble), "Ball") << "the colour it had is forgotten";
+
+  const Ref<Object> spark = assemble(node("Spark"));
+  hub().DestroyGameObjcet(spark, 0.5f);
+  game.wait(0.4f);
+  EXPECT_TRUE(spark);
+  game.wait(0.2f);
+  EXPECT_FALSE(spark);
 
   const Ref<Object> menu = assemble(node("Menu").inactive());
   findObject<GameRoot>("UIManage")->ShowSettings(menu);
@@ -173,4 +232,29 @@ TEST(Hub, ActionsForScenesToBindWork) {
   hub().Faild_Map();
   game.wait(1.2f);
   EXPECT_EQ(game.scene(), "map");
+  game.wait(2);
+  const Ref<Object> map = findObject("LevelsMap");
+  hub().GameCount_map();
+  game.wait(1.2f);
+  EXPECT_FALSE(map);
+  EXPECT_TRUE(findObject("LevelsMap"));
+}
+
+TEST(Hub, ARewardIdNamesItsKindAndItsIcon) {
+  Driver game(offline());
+  reachMap(game, 1);
+  const struct {
+    int id;
+    BubbleRewardType type;
+    RewardNumberType counted;
+  } cases[] = {{1, BubbleRewardType::Gold, RewardNumberType::Number},
+      {6, BubbleRewardType::LimitEnergy, RewardNumberType::LimitedTime}};
+  for (const auto& [id, type, counted] : cases) {
+    RewardNumberType kind{};
+    Picture icon;
+    EXPECT_EQ(hub().GetRewardType(id, kind, icon), type);
+    EXPECT_EQ(kind, counted);
+    EXPECT_EQ(icon, hub().GetTexturemanager()->GetSprite(id - 1));
+  }
+  EXPECT_EQ(hub().GetTaskEnter_transform(), findObject("MainMenuPanel(Clone)/panel/TaskSystemEnter"));
 }

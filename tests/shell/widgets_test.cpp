@@ -70,6 +70,19 @@ TEST_F(ShellWidgets, ARequestMarkFollowsTheClientUntilAFailure) {
   EXPECT_TRUE(game.shown("Marks/Cross"));
 }
 
+TEST_F(ShellWidgets, ARequestMarkThatStopsListeningKeepsItsLook) {
+  const Ref<Object> marks = show(
+      node("Marks", node("Spinner"), node("Cross"), node("Loading(Clone)")).with<LoadingAuto>([](LoadingAuto& widget) {
+        widget.mLoading = widget.object();
+      }));
+  mServer::Instance().mLoading(mServer::Loading::Loading);
+  marks->at("Loading(Clone)")->active(true);
+  marks->get<LoadingAuto>()->RemoveListen();
+  EXPECT_FALSE(marks->at("Loading(Clone)")->active());
+  mServer::Instance().mLoading(mServer::Loading::LoadSuccess);
+  EXPECT_TRUE(marks->at("Spinner")->active());
+}
+
 TEST_F(ShellWidgets, APagedViewEndsCentredAfterAnInterruptedSnapOrAFlick) {
   const Ref<Object> view = show(sheet("Pages")
                                     .size(300, 900)
