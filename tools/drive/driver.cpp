@@ -84,7 +84,7 @@ void Driver::quit() { game_->close(); }
 
 void Driver::tick(int count) {
   boot();
-  for (; count > 0; --count) runtime::tick();
+  for (; count > 0; --count) runOneTick_ ? runOneTick_() : runtime::tick();
 }
 
 void Driver::wait(float seconds) { tick(int(std::lround(seconds * kTicksPerSecond))); }

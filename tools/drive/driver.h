@@ -45,6 +45,8 @@ class Driver {
   void quit();
 
   void tick(int count = 1);
+  // Each tick runs through this, which must run exactly one, so that it can be timed or drawn. Empty for the plain one.
+  void tickWith(std::function<void()> runOneTick) { runOneTick_ = std::move(runOneTick); }
   void wait(float seconds);
   // False when the condition did not come to hold within that much game time.
   bool waitUntil(const std::function<bool()>& condition, float atMostSeconds = 30);
@@ -86,6 +88,7 @@ class Driver {
   std::unique_ptr<Application> game_;
   std::unique_ptr<Window> window_;
   std::unique_ptr<Mixer> mixer_;
+  std::function<void()> runOneTick_;
   bool booted_ = false;
 };
 

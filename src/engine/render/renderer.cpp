@@ -45,11 +45,14 @@ class Renderer::Batch final : public Painter {
 
   TextureCache textures;
   SpotlightMask spotlights;
+  Tally tally;
 
   void begin() {
     toOutput_ = screenToOutput(target_);
     sharpness = toOutput_.xAxis.x;
     clip_ = {};
+    tally = {};
+    textures.loadingSeconds = 0;
   }
 
   void clipTo(const Rect& onScreen) {
@@ -77,14 +80,19 @@ class Renderer::Batch final : public Painter {
       const Vec2 source = region.bottomLeft + corner.source * region.span;
       vertices_.push_back({{position.x, position.y}, shade, {source.x, source.y}});
     }
-    for (int index = first + 2; index < int(vertices_.size()); ++index)
+    for (int index = first + 2; index < int(vertices_.size()); ++index) {
       indices_.insert(indices_.end(), {first, index - 1, index});
+      tally.pixels += area(vertices_[first].position, vertices_[index - 1].position, vertices_[index].position);
+    }
   }
 
   void flush() {
-    if (!indices_.empty())
+    if (!indices_.empty()) {
       SDL_RenderGeometry(
           target_, texture_, vertices_.data(), int(vertices_.size()), indices_.data(), int(indices_.size()));
+      tally.triangles += int(indices_.size()) / 3;
+      ++tally.batches;
+    }
     vertices_.clear();
     indices_.clear();
   }
@@ -98,6 +106,10 @@ class Renderer::Batch final : public Painter {
              (glm::distance(a.position, b.position) * sharpness);
     };
     return halvingsFor(std::min(density(corners[0], corners[1]), density(corners[1], corners[2])));
+  }
+
+  static double area(SDL_FPoint a, SDL_FPoint b, SDL_FPoint c) {
+    return std::abs(double(b.x - a.x) * (c.y - a.y) - double(c.x - a.x) * (b.y - a.y)) / 2;
   }
 
   // With premultiplied colours, light is simply a colour that covers nothing.
@@ -154,8 +166,11 @@ void Renderer::draw() {
       coverScreen(batch.spotlights.pictureFor(*lights), lights->darkness);
   }
   batch.flush();
+  batch.tally.loadingSeconds = batch.textures.loadingSeconds;
   batch.textures.endFrame();
 }
+
+const Renderer::Tally& Renderer::lastPicture() const { return batch_->tally; }
 
 Bitmap Renderer::readPixels() const {
   const glm::ivec2 size = outputSize(target_);

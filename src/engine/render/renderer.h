@@ -14,7 +14,16 @@ class Renderer {
   explicit Renderer(SDL_Renderer* target);
   ~Renderer();
 
+  // What one picture took, to compare drawing it with other ways of drawing the same.
+  struct Tally {
+    int triangles = 0;
+    int batches = 0;
+    double pixels = 0;          // covered, overdraw counted
+    double loadingSeconds = 0;  // pictures read and prepared for the graphics card for the first time
+  };
+
   void draw();
+  const Tally& lastPicture() const;
   Bitmap readPixels() const;
 
   // From the output's pixels, counted from its top left, to the screen that the game sees.

@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 
+#include <chrono>
 #include <utility>
 
 #include "engine/render/bitmap_codec.h"
@@ -127,18 +128,20 @@ TextureCache::Shelf& TextureCache::shelfFor(int width, int height) {
 }
 
 TextureCache::Entry TextureCache::upload(const Picture& picture, int halvings) {
+  const auto start = std::chrono::steady_clock::now();
   const bool shared = sharesAPage(*picture);
   Bitmap bitmap = shared || picture->decoded ? picture->bitmap() : readBitmap(*picture);
   if (premultiplied_) premultiply(bitmap);
   Vec2 size(bitmap.width, bitmap.height);
   for (int step = 0; step < halvings; ++step, size *= 0.5f) bitmap = halved(bitmap);
+  if (shared) bitmap = rimmed(bitmap);
+  loadingSeconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
 
   if (!shared) {
     const Texture own = makeTexture(bitmap.width, bitmap.height);
     SDL_UpdateTexture(own.get(), nullptr, bitmap.bytes.data(), bitmap.width * 4);
     return {picture, {own.get(), {0, 1}, {1, -1}}, own};
   }
-  bitmap = rimmed(bitmap);
   Shelf& shelf = shelfFor(bitmap.width, bitmap.height);
   const SDL_Rect place{std::exchange(shelf.used, shelf.used + bitmap.width), shelf.top, bitmap.width, bitmap.height};
   SDL_UpdateTexture(shelf.page, &place, bitmap.bytes.data(), bitmap.width * 4);

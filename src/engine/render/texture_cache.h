@@ -29,6 +29,10 @@ class TextureCache {
   void forgetAll();
 
   static bool sharesAPage(const PictureData& picture);
+
+  // Spent reading and preparing pictures that it did not hold yet, not counting the graphics driver's share, which
+  // a software driver inflates with drawing that it still owes. Whoever wants it sets it back to zero.
+  double loadingSeconds = 0;
   // Premultiplied colours filter without dark fringes, but not every renderer can blend them.
   bool premultiplied() const { return premultiplied_; }
 
