@@ -31,7 +31,13 @@ std::vector<std::string_view> preferring(std::string_view first) {
 
 bool nothingIsOpen() { return UIManager::IsActionUIManage && UIManager::Instance().openTypes().size() == 1; }
 
-bool nothingCoversTheMiddle() { return !interfaceObjectAt(screen::size() * Vec2{0.5f, 0.6f}); }
+// The map's own pieces, such as the marker over the latest level, belong to what is to be reached.
+Ref<Object> whatCoversTheMiddle() {
+  const Ref<Object> hit = interfaceObjectAt(screen::size() * Vec2{0.5f, 0.6f});
+  return hit && !hit->path().starts_with("LevelsMap/") ? hit : Ref<Object>{};
+}
+
+bool nothingCoversTheMiddle() { return !whatCoversTheMiddle(); }
 
 bool mapIsFree() {
   return scenes::activeName() == "map" && nothingIsOpen() && !UIManager::Instance().changingScene() &&
@@ -51,7 +57,9 @@ bool levelHasEnded() {
   const std::string level = driver.scene() == "game" && GamePlay::Instance
                                 ? fmt::format(" (level {}, {})", play::turn().currentLevel, enumName(play::status()))
                                 : "";
-  throw DriveError(fmt::format("{}: {}{} with {}", failure, driver.scene(), level, fmt::join(driver.panels(), ", ")));
+  const Ref<Object> cover = whatCoversTheMiddle();
+  throw DriveError(fmt::format("{}: {}{} with {}{}", failure, driver.scene(), level, fmt::join(driver.panels(), ", "),
+      cover ? ", under " + cover->path() : ""));
 }
 
 // A tutorial takes only the shot or the press that it asks for, so this tries some of everything.
