@@ -19,7 +19,8 @@ namespace {
 namespace fs = std::filesystem;
 
 const std::map<char, int> kCodes{{'.', 0}, {'b', 1}, {'g', 2}, {'r', 3}, {'v', 4}, {'y', 5}, {'C', 7}, {'#', 8},
-    {'R', 11}, {'!', 14}, {'*', 15}, {'o', 16}, {'I', 19}, {'m', 22}, {'^', 23}, {'x', 24}, {'c', 29}};
+    {'B', 9}, {'R', 11}, {'V', 12}, {'!', 14}, {'*', 15}, {'o', 16}, {'I', 19}, {'m', 22}, {'^', 23}, {'x', 24},
+    {'c', 29}};
 
 fs::path writeLevel(const TableSetup& setup) {
   std::string text = fmt::format("MODE {}\nSIZE 11/{}\nLIMIT 0/{}\nCOLOR LIMIT 3\nSTARS 100000/200000/300000\n",

@@ -10,7 +10,7 @@
 
 // A field drawn with one letter a cell; blanks are only for the eye.
 //   . empty   b g r v y colours   # stone   C centre   * bomb   ! lightning   o soap   ^ thorn
-//   R red cloud   I red ice   m chocolate   x colour-changing, blue at first   c cake
+//   B R V blue, red, violet cloud   I red ice   m chocolate   x colour-changing, blue at first   c cake
 struct TableSetup {
   ModeGame mode = ModeGame::Vertical;
   int moves = 30;

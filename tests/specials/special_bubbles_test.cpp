@@ -3,6 +3,7 @@
 #include "board/bubble_look.h"
 #include "board/level_status.h"
 #include "drive/level_access.h"
+#include "engine/animation/clip_player.h"
 #include "engine/audio/sound.h"
 #include "engine/render/particles.h"
 #include "play/ball.h"
@@ -185,6 +186,27 @@ TEST(PlayingEffect, KeepsItsBubbleInPlaceAndHoldsOffTheLossUntilItsBubbleIsGone)
   held->remove();
   table.game.wait(2);
   EXPECT_THAT(table.game.panels(), testing::Contains("ContinuePanel"));
+}
+
+TEST(Covers, CloudsBesideAGroupPartInTheirOwnColourAndOnlyThoseOfItsColourPop) {
+  Table table({.rows = {"gggggRVBggg", " ggggrrBggg."}});
+  const auto picture = [&](int row, int column) {
+    const Ref<ClipPlayer> cloud = table.bubble(row, column)->find("misty(Clone)")->getInTree<ClipPlayer>();
+    return std::string(cloud->bone("colour")->get<Sprite>()->picture->name());
+  };
+  table.shoot(red, 2, 5);
+  table.settle();
+
+  EXPECT_FALSE(table.bubble(0, 5));
+  EXPECT_EQ(table.bubble(0, 6)->tag(), "violet");
+  EXPECT_EQ(picture(0, 6), "icon_violet");
+  EXPECT_EQ(table.bubble(1, 6)->tag(), "blue");
+  EXPECT_EQ(picture(1, 6), "icon_blue");
+  EXPECT_EQ(table.bubble(0, 7)->tag(), "bluemisty") << "it does not touch the group";
+
+  GameTypeCollect::Instance().IsUpdateLocalCollectData(true);
+  EXPECT_EQ(prefs::getInt("GameTypeCollect:soap"), 3);
+  EXPECT_EQ(prefs::getInt("GameTypeCollect:misty"), 0);
 }
 
 TEST(Covers, ACloudThatLostItsPictureStillTakesItsColourAndPopsWithTheGroup) {
