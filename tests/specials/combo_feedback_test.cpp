@@ -3,7 +3,9 @@
 #include "board/level_builder.h"
 #include "engine/physics/physics.h"
 #include "engine/render/drawable.h"
+#include "engine/ui/text.h"
 #include "play/ball.h"
+#include "play/mainscript.h"
 #include "play/table.h"
 #include "specials/bee.h"
 #include "specials/bee_hits.h"
@@ -72,6 +74,43 @@ TEST(Praise, GrowsWithTheFallAndIsNotInterrupted) {
       EXPECT_EQ(table.game.shown("ComboFontShow/" + banner), banner == expected) << fallen;
     }
     table.game.wait(1.6f);
+  }
+}
+
+// The floating score that stands there, if any.
+Ref<Text> scoreAt(Vec2 place) {
+  for (const Ref<Object>& root : rootObjects()) {
+    for (const Ref<Text>& label : root->getAllInTree<Text>()) {
+      const Ref<Object> popup = label->object().parent();
+      if (label->object().active() && popup && glm::distance(popup->position(), place) < 0.001f) return label;
+    }
+  }
+  return {};
+}
+
+TEST(ScoreNumbers, AreLetteredInTheBubblesColourAndTheCentreShowsNone) {
+  Table table(kField);
+  GameShowCombo& display = *GameShowCombo::GetGameShowCombo();
+  using enum BallColor;
+  using Font = GameShowCombo::AllNumberFontType;
+  const std::pair<BallColor, std::optional<Font>> cases[] = {{blue, Font::Blue}, {green, Font::Green}, {red, Font::Red},
+      {violet, Font::Violet}, {yellow, Font::Yellow}, {bluemisty, Font::Blue}, {redmisty, Font::Red},
+      {greeniceCube, Font::Green}, {yellowiceCube, Font::Yellow}, {soap, Font::soap}, {red_changeColorBall, Font::Blue},
+      {bomb, Font::Blue}, {centerball, std::nullopt}};
+  Vec2 place{-3, 1};
+  for (const auto& [kind, font] : cases) {
+    const int before = mainscript::Score;
+    place.x += 0.4f;
+    display.ShowComboText("40", place, 0.7f, kind);
+    const Ref<Text> score = scoreAt(place);
+    if (!font) {
+      EXPECT_FALSE(score);
+      EXPECT_EQ(mainscript::Score, before);
+      continue;
+    }
+    ASSERT_TRUE(score) << enumName(kind);
+    EXPECT_EQ(score->style, display.GetFont(*font)) << enumName(kind);
+    EXPECT_EQ(mainscript::Score, before + 40);
   }
 }
 
