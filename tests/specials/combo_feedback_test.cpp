@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "board/level_builder.h"
+#include "engine/audio/sound.h"
 #include "engine/physics/physics.h"
 #include "engine/render/drawable.h"
 #include "engine/ui/text.h"
@@ -40,6 +41,47 @@ TEST(Bee, BouncesAFallingBubbleAndMakesItGlow) {
   table.settle();
   EXPECT_EQ(findObject("BallHitEffect")->childCount(), spares + 1);
   EXPECT_EQ(bee->object().localPosition(), Vec2(0));
+}
+
+TEST(Bee, LetsAtMostFourBuzzesStartInThreeTenthsOfASecond) {
+  Table table(kField);
+  const Ref<Bug> bee = summonBee(table);
+  std::vector<std::string> dropped;
+  for (int column = 0; column < 5; ++column) {
+    const Ref<Object> bubble = table.bubble(0, column);
+    dropped.push_back(bubble->name());
+    bubble->get<ball>()->StartFall();
+    bubble->position(bee->object().position() + Vec2{0.12f * float(column) - 0.24f, 0.6f + 0.02f * float(column)});
+    bubble->get<Body>()->velocity = {0, -2};
+  }
+  const auto buzzes = [] {
+    return std::ranges::count_if(audio::history(), [](const audio::Played& sound) { return sound.name == "bug"; });
+  };
+  ASSERT_TRUE(table.game.waitUntil([&] { return buzzes() > 0; }, 1));
+  table.game.wait(0.25f);
+  int hits = 0;
+  for (const std::string& name : dropped) hits += BugScore::GetScoreFormDic(name).CollisionStage1Number;
+  EXPECT_GE(hits, 5);
+  EXPECT_EQ(buzzes(), 4);
+}
+
+TEST(HitGlow, BrightensWithEachHitUpToWhiteAndIsHandedBackAtTheCup) {
+  Table table(kField);
+  EffectManger& glows = EffectManger::Instance();
+  const Ref<Object> bubble = table.bubble(1, 5);
+  for (const float alpha : {0.5f, 0.8f, 1.0f, 1.0f}) {
+    glows.SetBallEffect(bubble);
+    EXPECT_FLOAT_EQ(bubble->at<Sprite>("glow")->color.a, alpha);
+  }
+  const int spares = findObject("BallHitEffect")->childCount();
+  glows.RecoverBallEffect(bubble);
+  EXPECT_FALSE(bubble->find("glow"));
+  EXPECT_EQ(findObject("BallHitEffect")->childCount(), spares + 1);
+
+  const Ref<Object> hidden = table.bubble(0, 0);
+  hidden->get<Sprite>()->enabled(false);
+  glows.SetBallEffect(hidden);
+  EXPECT_FALSE(hidden->find("glow"));
 }
 
 TEST(Bee, ComesBackFromThePoolAsANewOne) {
