@@ -23,6 +23,8 @@ class ShopPanel : public BasePanel {
   static void New_SetRemoveADdate();
 
   void refreshUI();
+  // Sends a flight of coins from the pack to the counter.
+  void GetGoldAction();
 
   void OnEnter() override;
   void OnPause() override;
@@ -36,7 +38,6 @@ class ShopPanel : public BasePanel {
   static void CoinUpdate(int amount);
   void reveal();
   void RemoveAdShowLogic();
-  void GetGoldAction();
   void testAnimator(int pack);
   void CheckCouldClickNumber();
   void showVideoButton(bool usable);

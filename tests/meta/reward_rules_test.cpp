@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include <set>
+
 #include "meta/daily_data.h"
 #include "meta/extra_gift.h"
 #include "meta/sign_in_rules.h"
@@ -26,9 +28,22 @@ TEST(TimedItems, AGrantLengthensARunningPeriodAndReplacesAnEndedOne) {
   EXPECT_TRUE(mGameDate::DailyData::IsLimitTime(kLives, hours, minutes, secondsLeft));
   EXPECT_EQ(std::tuple(hours, minutes, secondsLeft), std::tuple(1, 30, 0));
 
+  const mGameDate::DailyData::TimeData left = mGameDate::DailyData::GetLimitPropRementTime(kLives);
+  EXPECT_EQ(std::tuple(left.day, left.hour, left.minute, left.second), std::tuple(0, 1, 30, 0));
+  mGameDate::DailyData::SaveLimtType(kLives, 24 * 60);
+  EXPECT_EQ(mGameDate::DailyData::GetLimitPropRementTime(kLives).day, 1);
+
   prefs::setString("LimitTime_LimitEnergy", "yesterday");
   EXPECT_FALSE(mGameDate::DailyData::IsLimitTime(kLives));
   EXPECT_FALSE(prefs::has("LimitTime_LimitEnergy_Time"));
+}
+
+TEST(TimedItems, AStockIsReadAndSpentOnlyWhenAsked) {
+  prefs::setInt("PropData_FirePaopao", 4);
+  EXPECT_EQ(mGameDate::DailyData::GetPropData(BubbleRewardType::FirePaopao, false), 4);
+  EXPECT_EQ(mGameDate::DailyData::GetPropData(BubbleRewardType::FirePaopao, true), 4);
+  EXPECT_EQ(mGameDate::DailyData::GetPropData(BubbleRewardType::FirePaopao, false), 0);
+  EXPECT_EQ(mGameDate::DailyData::GetLimitPropRementTime(BubbleRewardType::LimitAddStep).hour, 0);
 }
 
 TEST(Rewards, OnlyWellFormedTextsOfKnownItemsAreRead) {
@@ -98,6 +113,17 @@ TEST(WheelRules, ARollOnARunningSumGoesToTheNextSector) {
   const WheelTable sectors{{.ID = 1, .Weight = 10}, {.ID = 2, .Weight = 20}, {.ID = 3, .Weight = 30}};
   for (const auto& [roll, id] : {std::pair{0, 1}, {9, 1}, {10, 2}, {29, 2}, {30, 3}, {59, 3}}) {
     EXPECT_EQ(sectorForRoll(sectors, roll).ID, id) << roll;
+  }
+}
+
+// Angles keep clear of the sector's edges: three degrees off its start and one off its end.
+TEST(WheelRules, AnAngleIsDrawnInsideTheDrawnSector) {
+  for (const auto& [start, end, lowest, highest] : {std::tuple{10, 55, 13, 53}, {-40, -5, -43, -5}}) {
+    const WheelTable sector{{.ID = 1, .Weight = 1, .AngleStart = start, .AngleEnd = end}};
+    std::set<int> angles;
+    for (int draw = 0; draw < 400; ++draw) angles.insert(CountWeight(sector));
+    EXPECT_EQ(*angles.begin(), lowest) << start;
+    EXPECT_EQ(*angles.rbegin(), highest) << start;
   }
 }
 

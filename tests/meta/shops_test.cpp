@@ -2,6 +2,8 @@
 #include "drive/server_control.h"
 #include "kits/store/simulated_store.h"
 #include "meta/booster_shop.h"
+#include "meta/coin_flight.h"
+#include "meta/coin_shop.h"
 #include "meta/older_shop.h"
 #include "meta/on_the_map.h"
 #include "progress/game_data.h"
@@ -181,6 +183,24 @@ TEST_F(Shops, FiveVideosADayPayCoinsAndLeaveTheAds) {
   tapAndWait("CoinArea", 2);
   EXPECT_TRUE(game.shown("ShopPanel"));
   EXPECT_EQ(game.text("TipPointer"), "5");
+}
+
+// A flight cut short, as an animation event may do, still brings the counter up to date.
+TEST_F(Shops, ACoinFlightEndedEarlyRefreshesTheCounterAndLeaves) {
+  openMapPenniless();
+  tapAndWait("CoinArea");
+  const Ref<ShopPanel> shop = game.find("ShopPanel")->get<ShopPanel>();
+  shop->GetGoldAction();
+  MGameDataInfo::GetGem(75);
+  Ref<goldAction> flight;
+  for (const Ref<Object>& child : shop->object().children()) {
+    if (child->active() && child->get<goldAction>()) flight = child->get<goldAction>();
+  }
+  ASSERT_TRUE(flight);
+  flight->closeAction();
+  EXPECT_EQ(game.text("panelInfo/txt_myCoins"), "75");
+  game.wait(0.35f);
+  EXPECT_FALSE(flight);
 }
 
 TEST_F(Shops, TheOlderListsActionsBelongToTheirProducts) {

@@ -5,9 +5,12 @@
 #include "drive/level_access.h"
 #include "kits/ads/simulated_ads.h"
 #include "kits/analytics/simulated_analytics.h"
+#include "kits/device/simulated_device.h"
+#include "kits/social/simulated_social.h"
 #include "progress/game_data.h"
 #include "services/ad_manager.h"
 #include "services/analytics_facade.h"
+#include "services/platform_tools.h"
 #include "services/sdk_facade.h"
 #include "services/single_unit_ads.h"
 #include "shell/loading_page.h"
@@ -191,12 +194,46 @@ TEST_F(Ads, EverySecondPressIsDueUnlessOneIsTakenBack) {
   for (int press = 1; press <= 5; ++press) {
     bool wasDue = false;
     facade.AD_PlayIntersitial(wasDue, true, {});
+    EXPECT_EQ(facade.GetIsPlayedIntersitialAD(), wasDue);
     due.push_back(wasDue);
     if (wasDue) closeAdAfter(0.5f);
     if (press == 3) facade.RollbackPlayIntersitialNumber();
   }
   EXPECT_THAT(due, ElementsAre(false, true, false, false, true));
   EXPECT_EQ(analytics.count("event Admob interstitial"), 2);
+}
+
+TEST_F(Ads, TheFacadesVideoRunsItsActionOnlyWhenWatchedThrough) {
+  game.wait(0.1f);
+  int paid = 0;
+  facade.AD_PlayVideo([&] { ++paid; });
+  closeAdAfter(1);
+  EXPECT_EQ(paid, 0);
+  game.wait(0.1f);
+  facade.AD_PlayVideo([&] { ++paid; });
+  closeAdAfter(3.2f);
+  EXPECT_EQ(paid, 1);
+}
+
+// Spare operations of the facade, for a build that offers sharing and rating from its own screens.
+TEST_F(Ads, TheFacadesSpareOperationsReachTheirKits) {
+  game.wait(0.1f);
+  kits::SimulatedDevice& device = kits::simulatedDevice();
+  device.openedLinks.clear();
+  facade.RateGame();
+  TalvernTools::IOSTool::Application_link("12 34");
+  ASSERT_EQ(device.openedLinks.size(), 2u);
+  EXPECT_EQ(device.openedLinks[0].link, "market://details?id=");
+  EXPECT_EQ(device.openedLinks[0].storePackage, "com.android.vending");
+  EXPECT_THAT(device.openedLinks[1].link, testing::EndsWith("viewContentsUserReviews?type=Purple+Software&id=12%2034"));
+  EXPECT_FALSE(TalvernTools::IOSTool::installedApk(device.appIdentifier()));
+
+  EXPECT_EQ(OurSDKManager::SDKManager::PhoneInfo::GetPhoneIMEI(), device.uniqueId());
+  EXPECT_FALSE(facade.Facebook_getUserInfo());
+  facade.Facebook_Share("https://example.org/popcomb", "Popcomb", "Bubbles", "");
+  game.wait(0.5f);
+  ASSERT_EQ(kits::simulatedSocial().sharedLinks.size(), 1u);
+  EXPECT_EQ(kits::simulatedSocial().sharedLinks[0].url, "https://example.org/popcomb");
 }
 
 TEST_F(Ads, PricesArriveAsWidenedFloats) {
