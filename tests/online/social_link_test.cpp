@@ -5,7 +5,10 @@
 #include "online/fb_manager.h"
 #include "online/link_components.h"
 #include "online/online_game.h"
+#include "online/ranking.h"
+#include "online/social_network.h"
 #include "progress/journey.h"
+#include "shell/function_manager.h"
 
 namespace {
 
@@ -218,6 +221,27 @@ TEST_F(SocialLink, TheOlderLoginRunsOnlyTheLatestContinuation) {
   manager.Facebook_LogOut();
   EXPECT_FALSE(manager.GetLoginStatue());
   EXPECT_EQ(mGameDate::GetPlayerAvatar(), "Item6");
+}
+
+// What the older manager keeps of the player's picture when a kit hands it over.
+TEST_F(SocialLink, TheOlderManagerKeepsAndShowsTheGivenPicture) {
+  sync();
+  mFacebookManager& manager = mFacebookManager::Instance();
+  manager.notePictureUrl({.text = R"({"data":{"url":"http://pictures.example/p.png"}})"});
+  manager.notePictureUrl({.text = R"({"data":{"url":"http://pictures.example/later.png"}})"});
+  EXPECT_EQ(manager.GetUserinfo().at("user_avatarUrl"), "http://pictures.example/p.png");
+
+  const Ref<Object> canvas = Object::create("Canvas2");
+  const Ref<Image> shown = Object::create("FB_AVATAR", canvas)->add<Image>();
+  const Picture picture = mRanking::builtInAvatar(2);
+  manager.showPictureOnCanvas(picture);
+  EXPECT_EQ(shown->picture, picture);
+
+  prefs::setString("FBPhotoUrl", "http://pictures.example/old.png");
+  EXPECT_TRUE(manager.pictureChanged());
+  mFunctionManager::Instance().startRoutine(mFacebookManager::probeUrl(socialPictureUrl("100200300")));
+  sync();
+  EXPECT_THAT(server.requests("/100200300/picture"), SizeIs(1));
 }
 
 }  // namespace
