@@ -8,7 +8,6 @@
 #include "meta/shop_packs.h"
 #include "online/server_client.h"
 #include "progress/game_data.h"
-#include "services/ad_manager.h"
 #include "shell/audio_manager.h"
 
 namespace {
@@ -23,7 +22,6 @@ void GiftBagePanel::BuyComplete() {
   MGameDataInfo::GetGem(MGameDataInfo::GetGem() + kNewbieGift.coins);
   refreshMainMenu();
   ShopPanel::New_SetRemoveADdate();
-  TalvernTools::AdmobManager::GetInstance()->HideBanner();
 
   MGameDataInfo::IsBuyNewbieGiftbag(true);
   mServer& server = mServer::Instance();

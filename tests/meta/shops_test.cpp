@@ -156,13 +156,15 @@ TEST_F(Shops, TheStarterPackArrivesAfterItsPanelHasClosed) {
   store.holdDeliveries(false);
   game.wait(1);
   EXPECT_EQ(coins(), 500);
-  EXPECT_FALSE(game.shown("SimulatedBanner"));
   EXPECT_THAT(fireRainbowMoves(), ElementsAre(5, 5, 5));
   EXPECT_THAT(sent("/userupdate", "user_data"), ElementsAre(R"({"NewbieGift":"true","other":"null"})"));
 
+  // The banner on show stays until something next hides it, and then it is gone for good.
+  EXPECT_TRUE(game.shown("SimulatedBanner"));
   tapAndWait("CoinArea");
   tapAndWait("btn_close");
   EXPECT_FALSE(game.find("GiftBage"));
+  EXPECT_FALSE(game.shown("SimulatedBanner"));
 }
 
 TEST_F(Shops, FiveVideosADayPayCoinsAndLeaveTheAds) {
