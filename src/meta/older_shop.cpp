@@ -2,6 +2,8 @@
 
 #include "common/helpers.h"
 #include "online/facebook_manager.h"
+#include "services/ad_manager.h"
+#include "services/analytics_facade.h"
 #include "services/sdk_facade.h"
 #include "services/single_unit_ads.h"
 
@@ -47,7 +49,14 @@ void RedozaSDKManage::AD_PlayBanner2() { newerFacade().AD_PlayBanner2(); }
 
 void RedozaSDKManage::Clsoe_AD_Banner() { newerFacade().Clsoe_AD_Banner(); }
 
-void RedozaSDKManage::AD_PlayVideo(Action action) { newerFacade().AD_PlayVideo(std::move(action)); }
+// Unlike the newer facade's, this one reports each video watched through.
+void RedozaSDKManage::AD_PlayVideo(Action action) {
+  TalvernTools::AdmobManager::GetInstance()->ShowRewardedAd([action = std::move(action)](bool earned) {
+    if (!earned) return logWarning("播放失败");
+    if (action) action();
+    MUmengManage::Instance().Umeng_PlayVideo();
+  });
+}
 
 void RedozaSDKManage::Facebook_Login(Action action) { newerFacade().Facebook_Login(std::move(action)); }
 

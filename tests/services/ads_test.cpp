@@ -7,6 +7,7 @@
 #include "kits/analytics/simulated_analytics.h"
 #include "kits/device/simulated_device.h"
 #include "kits/social/simulated_social.h"
+#include "meta/older_shop.h"
 #include "progress/game_data.h"
 #include "services/ad_manager.h"
 #include "services/analytics_facade.h"
@@ -213,6 +214,17 @@ TEST_F(Ads, TheFacadesVideoRunsItsActionOnlyWhenWatchedThrough) {
   facade.AD_PlayVideo([&] { ++paid; });
   closeAdAfter(3.2f);
   EXPECT_EQ(paid, 1);
+  EXPECT_EQ(analytics.count("event VideoPlay"), 0);
+
+  // The older facade's reports the video as well.
+  game.wait(0.1f);
+  REDOZA::RedozaSDKManage::Instance().AD_PlayVideo([&] { ++paid; });
+  closeAdAfter(1);
+  game.wait(0.1f);
+  REDOZA::RedozaSDKManage::Instance().AD_PlayVideo([&] { ++paid; });
+  closeAdAfter(3.2f);
+  EXPECT_EQ(paid, 2);
+  EXPECT_EQ(analytics.count("event VideoPlay"), 1);
 }
 
 // Spare operations of the facade, for a build that offers sharing and rating from its own screens.
