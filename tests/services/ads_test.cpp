@@ -14,6 +14,7 @@
 #include "services/platform_tools.h"
 #include "services/sdk_facade.h"
 #include "services/single_unit_ads.h"
+#include "services/tools_root.h"
 #include "shell/loading_page.h"
 #include "standin/service.h"
 
@@ -246,6 +247,36 @@ TEST_F(Ads, TheFacadesSpareOperationsReachTheirKits) {
   game.wait(0.5f);
   ASSERT_EQ(kits::simulatedSocial().sharedLinks.size(), 1u);
   EXPECT_EQ(kits::simulatedSocial().sharedLinks[0].url, "https://example.org/popcomb");
+}
+
+// A tool of the root's kind that counts what is done to it.
+struct CountedTool : TalvernTools::Singleton<CountedTool> {
+  void Init() override { ++inits; }
+  void Release() override { ++releases; }
+  static inline int inits = 0;
+  static inline int releases = 0;
+};
+
+TEST_F(Ads, TheToolsRootAddsEachToolOnceAndReleasesItAtQuit) {
+  game.wait(0.1f);
+  EXPECT_FALSE(CountedTool::GetInstance());
+  const Ref<CountedTool> tool = TalvernTools::SDKManager::GetSingleton<CountedTool>();
+  EXPECT_EQ(TalvernTools::SDKManager::GetSingleton<CountedTool>(), tool);
+  EXPECT_EQ(CountedTool::GetInstance(), tool);
+  EXPECT_EQ(CountedTool::inits, 1);
+
+  const Ref<CountedTool> another = Object::create("Elsewhere")->add<CountedTool>();
+  another->SetInstance(another);
+  EXPECT_EQ(CountedTool::GetInstance(), tool);
+
+  const Ref<Object> canvas = Object::create("Canvas");
+  for (const char* name : {"A", "B"}) Object::create(name, canvas);
+  game.find("SDKManager")->get<TalvernTools::SDKManager>()->ClearCanvas();
+  game.tick();
+  EXPECT_EQ(canvas->childCount(), 0);
+
+  game.quit();
+  EXPECT_EQ(CountedTool::releases, 1);
 }
 
 TEST_F(Ads, PricesArriveAsWidenedFloats) {
