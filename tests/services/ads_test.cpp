@@ -284,6 +284,17 @@ TEST_F(Ads, PricesArriveAsWidenedFloats) {
   EXPECT_THAT(analytics.record, ElementsAre("pay 4.989999771118164 1 package1 1 4.989999771118164"));
 }
 
+// Reports that no screen sends yet, each with its own event name.
+TEST_F(Ads, TheSpareReportsKeepTheirNames) {
+  MUmengManage& facade = MUmengManage::Instance();
+  facade.Umeng_OtherEvent("tutorial");
+  facade.ConsumptionAnalysis("fireball");
+  facade.Buy("ColorBall", 2, 450);
+  facade.StartLevel(12);
+  EXPECT_THAT(analytics.record, ElementsAre("event OtherEvent tutorial", "event PropsAnalysis fireball",
+                                    "buy ColorBall 2 450", "level Start 12"));
+}
+
 TEST_F(Ads, TheSingleUnitInterstitialHoldsTimeUntilItCloses) {
   game.wait(0.1f);
   CreatGoogleInterstitial::Instance().Prestrain();
