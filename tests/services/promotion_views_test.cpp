@@ -148,6 +148,24 @@ TEST_F(PromotionViews, TheQuitDialogCanOfferAppsAndClosesAfterAnInstallTap) {
   EXPECT_FALSE(dialog);
 }
 
+// The single area: one app, its description framed by blanks, its icon and GIF taking turns every 3.5 s.
+TEST_F(PromotionViews, TheQuitDialogsSingleAreaTakesTurnsBetweenIconAndGif) {
+  startReader("<gift><packagename>solo</packagename><title>Solo</title><info>Hi</info></gift>");
+  const Ref<mRatePanel> dialog = spawn("UIPanel/RatePanel", stage())->get<mRatePanel>();
+  game.tick();
+  dialog->ShowPopularizeApplication();
+  game.wait(0.5f);
+  EXPECT_EQ(game.text("BG/PopularizeArea/title"), "Solo");
+  EXPECT_EQ(game.text("BG/PopularizeArea/InfoBox/Info"), fmt::format("{:32}Hi{:28}", "", ""));
+
+  const Ref<Group> icon = dialog->object().at<Group>("BG/PopularizeArea/BoxBG/Image");
+  const float before = icon->opacity;
+  game.wait(2.8f);
+  EXPECT_EQ(icon->opacity, before);
+  game.wait(0.4f);
+  EXPECT_NE(icon->opacity, before);
+}
+
 TEST_F(PromotionViews, TheGridFillsAFewAppsAndOnlyLaysOutMany) {
   const auto gridFor = [this](int apps) {
     std::string gifts;
