@@ -3,6 +3,7 @@
 #include "engine/animation/clip_player.h"
 #include "engine/animation/tween.h"
 #include "engine/build/spawn.h"
+#include "engine/input/input.h"
 #include "engine/render/particles.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
@@ -12,16 +13,16 @@
 
 namespace {
 
-constexpr Vec2 kDesignScreen{720, 1280};
 constexpr float kOpeningSeconds = 1;
 constexpr float kItemGapSeconds = 0.2f;
 constexpr float kFlightSeconds = 0.7f;
 constexpr float kAppearSeconds = 0.3f;
 
-// In a row above the box, a quarter of the screen apart; a pair stands twice as wide, so that it is centred.
+// In a row above the box, a quarter of the interface apart; a pair stands twice as wide, so that it is centred.
+// The interface is as large as the screen, whatever size the window was given.
 Vec2 landingPlace(int index, int count) {
   const float column = count == 1 ? 0 : float(index * (count == 2 ? 2 : 1) - 1);
-  return glm::round(kDesignScreen * Vec2{0.25f * column, 0.32f});
+  return glm::round(screen::size() * Vec2{0.25f * column, 0.32f});
 }
 
 void runTrail(const Object& item, bool on) {

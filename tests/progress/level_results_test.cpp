@@ -2,6 +2,7 @@
 #include "board/level_data.h"
 #include "board/level_status.h"
 #include "drive/level_access.h"
+#include "engine/audio/sound.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
 #include "engine/ui/widgets.h"
@@ -256,6 +257,11 @@ TEST(LevelSettings, TheDrawerHoldsTheLevelAndSwitchesSound) {
   game.tap("MenuSettings/SoundOff");
   EXPECT_EQ(prefs::getInt("Sound", 1), 0);
   EXPECT_TRUE(game.shown("MenuSettings/SoundOff/Off"));
+  const Ref<SoundSource> music = findObject<SoundSource>("Music (1)");
+  EXPECT_TRUE(music->playing());
+  game.tap("MenuSettings/MusicOff");
+  EXPECT_EQ(prefs::getInt("Music", 1), 0);
+  EXPECT_FALSE(music->playing());
   game.tap("MenuSettings/Dim");
   game.wait(0.5f);
   EXPECT_TRUE(shotWouldBeAccepted());

@@ -124,6 +124,24 @@ TEST_F(ShellWidgets, TheBoxSpreadsItsItemsAndOnlyThenCanBeLeft) {
   EXPECT_FALSE(screen->active());
 }
 
+TEST(RewardBox, SpreadsItsItemsOverAnyInterfaceSize) {
+  DriverOptions options = offline();
+  options.game.size = {1080, 1920};
+  Driver game(options);
+  game.boot();
+  const Ref<Object> screen =
+      assemble(canvas("Stage", "", 100)
+                   .add(node("Screen", node("Box", sheet("Btn").size(200, 200)).with<BoxAnimation>(),
+                       sheet("SkipBtn").size(100, 100).at(0, -400).with<Button>(),
+                       ui::icon("Reward", "ui/coin", 90).add(text("Text", "", {}), node("Trailing particle")))))
+          ->child(0);
+  game.tick();
+  screen->at<BoxAnimation>("Box")->AddRewardList("x1", loadPicture("ui/heart"), true);
+  game.tap("Box/Btn");
+  game.wait(2.5f);
+  EXPECT_EQ(screen->at("Reward")->localPosition(), Vec2(0, 614));
+}
+
 TEST_F(ShellWidgets, CoinsReachTheCounterAndTheirFlightRemovesItself) {
   const Ref<Object> panel = show(
       node("Panel", node("Image", node("Coins", node("Image").at(200, 500))), node("Flight").with<CurveAnimation>()));
