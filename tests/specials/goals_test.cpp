@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "board/level_status.h"
+#include "common/layers.h"
 #include "common/target.h"
 #include "engine/build/pieces.h"
 #include "engine/build/spawn.h"
@@ -8,8 +9,10 @@
 #include "engine/ui/image.h"
 #include "meta/on_the_map.h"
 #include "play/ball.h"
+#include "play/mainscript.h"
 #include "play/table.h"
 #include "progress/player_store.h"
+#include "specials/base_ball.h"
 #include "specials/collect_tally.h"
 #include "specials/collectable.h"
 #include "specials/target_icon.h"
@@ -57,6 +60,20 @@ TEST(TopStars, AreEarnedAtOnceFlyToTheIconAndAreLostWhenACellIsRefilled) {
   EXPECT_FALSE(table.game.shown("Target_Icon/Ani"));
 }
 
+TEST(TopStars, AreNeverMadeForAnyOtherGoal) {
+  const std::vector<std::string> field{".gvgrrrgvgc"};
+  Table table({.mode = ModeGame::CleanAllBall, .rows = field});
+  for (const ModeGame mode : {ModeGame::CleanAllBall, ModeGame::Collect}) {
+    if (mode != ModeGame::CleanAllBall) table.restart({.mode = mode, .rows = field});
+    table.bubble(0, 5)->get<ball>()->isTarget = true;
+    table.shoot(red, 1, 5);
+    table.settle();
+    EXPECT_FALSE(table.bubble(0, 5));
+    EXPECT_EQ(mainscript::Instance->TargetCounter1, 0) << int(mode);
+    EXPECT_FALSE(findObject("TargetStar(Clone)")) << int(mode);
+  }
+}
+
 TEST(TopStars, ASpentBombOrMixerNoLongerFillsItsCell) {
   Table table({.rows = {"gvgvm*gvgvg", " ...b......."}});
   table.shoot(red, 1, 5);
@@ -76,6 +93,22 @@ TEST(Cakes, AreHeldByAnyNeighbourOfTheirGroupAndWinBeforeTheyArrive) {
   EXPECT_TRUE(findComponent<Ball_Collect>());
   table.game.wait(1.1f);
   EXPECT_FALSE(findComponent<Ball_Collect>());
+}
+
+TEST(Cakes, StayInTheirCellThroughABlastAndALightningRow) {
+  Table table({.mode = ModeGame::Collect, .rows = {"gvgvgvgvgvg", " ...c*....!."}});
+  const Ref<Object> cake = occupantOf(table.cell(1, 3));
+  table.shoot(yellow, 2, 4);
+  table.settle();
+  table.bubble(1, 9)->get<BaseBall>()->HitLogic({});
+  table.game.wait(1);
+  table.settle();
+
+  EXPECT_FALSE(table.bubble(1, 4));
+  EXPECT_FALSE(table.bubble(1, 9));
+  EXPECT_EQ(occupantOf(table.cell(1, 3)), cake);
+  EXPECT_EQ(cake->layer(), layer::kFalling);
+  EXPECT_EQ(goal(table), "1");
 }
 
 TEST(Cakes, OfAnAbandonedLevelAreForgotten) {
