@@ -6,6 +6,7 @@
 #include "drive/driver.h"
 #include "engine/build/pieces.h"
 #include "engine/ui/image.h"
+#include "engine/ui/text.h"
 #include "engine/ui/widgets.h"
 #include "kits/analytics/simulated_analytics.h"
 #include "kits/device/simulated_device.h"
@@ -164,6 +165,28 @@ TEST_F(PromotionViews, TheQuitDialogsSingleAreaTakesTurnsBetweenIconAndGif) {
   EXPECT_EQ(icon->opacity, before);
   game.wait(0.4f);
   EXPECT_NE(icon->opacity, before);
+}
+
+TEST_F(PromotionViews, TheFacadeCanOfferAppsInTurnAndLinkAButtonToTheStore) {
+  startReader(
+      "<gift><packagename>one</packagename><title>One</title></gift>"
+      "<gift><packagename>two</packagename><title>Two</title></gift>");
+  OurSDKManager::SDKManager& facade = OurSDKManager::SDKManager::Instance();
+  facade.IsRandomShow = false;
+  const Ref<Object> view = Object::create("View", stage());
+  const Ref<Image> icon = view->add<Image>();
+  const Ref<Text> title = Object::create("Title", view)->add<Text>();
+  std::vector<std::string> picked;
+  for (int turn = 0; turn < 3; ++turn) picked.push_back(facade.ShowOneAdInfo(icon, title));
+  EXPECT_THAT(picked, ElementsAre("one", "two", "one"));
+  EXPECT_EQ(title->text, "One");
+
+  const Ref<Button> button = view->add<Button>();
+  facade.ShowOneAdInfo(icon, button, title);
+  button->clicked.emit();
+  ASSERT_EQ(kits::simulatedDevice().openedLinks.size(), 1u);
+  EXPECT_THAT(kits::simulatedDevice().openedLinks[0].link, EndsWith("=two"));
+  facade.IsRandomShow = true;
 }
 
 TEST_F(PromotionViews, TheGridFillsAFewAppsAndOnlyLaysOutMany) {
