@@ -120,6 +120,29 @@ TEST_F(PromotionViews, TheExitDialogRollsOneAreaUntilARatingWasTapped) {
   EXPECT_FALSE(dialog);
 }
 
+// The spotlight by the clock, which a template may start: every 5 s the next area shows its GIF and rolls.
+TEST_F(PromotionViews, TheExitDialogsClockPassesTheSpotlightRound) {
+  mRatePanel::isFirstRate = true;
+  startReader();
+  const Ref<MRatePanelShowApp> dialog = spawn("Prefabs/ExitDialog", stage())->get<MRatePanelShowApp>();
+  game.tick();
+  dialog->startRoutine(dialog->IE_AutoPlay());
+  const auto spotlit = [&] {
+    std::vector<std::string> areas;
+    for (const std::string& area : kAreas) {
+      const bool gif = dialog->object().at<Group>("BG/" + area + "/BoxBG/ShowGif")->opacity == 1;
+      if (gif && game.shown(area + "/TextRoll")) areas.push_back(area);
+    }
+    return areas;
+  };
+  game.wait(5.1f);
+  EXPECT_THAT(spotlit(), ElementsAre(kAreas[0]));
+  game.wait(5);
+  EXPECT_THAT(spotlit(), ElementsAre(kAreas[1]));
+  game.wait(10);
+  EXPECT_THAT(spotlit(), ElementsAre(kAreas[0]));
+}
+
 TEST_F(PromotionViews, TheReaderMergesAppsAndAShortListLeavesSpareAreasAlone) {
   ParseXML& reader = startReader(
       "<gift><packagename>app</packagename><title>Old</title><icon_imagePath>gone.png</icon_imagePath></gift>"
