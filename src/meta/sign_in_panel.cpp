@@ -3,6 +3,7 @@
 #include "engine/build/spawn.h"
 #include "engine/ui/image.h"
 #include "engine/ui/widgets.h"
+#include "meta/daily_data.h"
 #include "meta/panel_tools.h"
 #include "meta/sign_in_button.h"
 #include "meta/sign_in_cell.h"
@@ -16,6 +17,7 @@
 namespace {
 
 constexpr float kClaimDelay = 0.5f;
+constexpr float kPopUpPollSeconds = 0.25f;
 
 }  // namespace
 
@@ -119,6 +121,15 @@ void mDailyCheckPanel::ReSetPanelSetting() {
   CanCheck = true;
   PanelSetting();
   ChiItem_DailyItem.back()->showBackground(ItemBgTexture[kLastDayToCome]);
+}
+
+Routine mDailyCheckPanel::GetExtraGift(int day) {
+  while (mFunctionManager::Instance().IsShowingGetRewardAni) co_await seconds(kPopUpPollSeconds);
+  if (day % kDaysPerWeek != 0) co_return;
+
+  spawn("Panel/Daily/ExtraGiftAni", object());
+  ExtraGift::Setting(signIn::extraRewardText(record_));
+  for (const RewardAttribute& reward : ExtraGift::GetExtraReward()) mGameDate::DailyData::RewardLogic(reward);
 }
 
 Routine mDailyCheckPanel::AutoClick(Ref<DailyItem> cell) {

@@ -41,6 +41,9 @@ class mDailyCheckPanel : public BasePanel {
   void EndCheck();
   void ContinueCheck();
 
+  // Once the reward pop-up has gone, a seventh day shows and pays the whole of the week's extra reward.
+  Routine GetExtraGift(int day);
+
  private:
   void onEnable() override;
   void onStart() override;

@@ -58,7 +58,7 @@ std::vector<RewardAttribute> rewardsOf(const DataResult& record, int rewardId, b
   if (!withExtra) return {*reward};
 
   // Both weeks end with the first extra of week 1.
-  const std::string extras = rowOf(record, kDaysPerWeek).extra_reward;
+  const std::string extras = extraRewardText(record);
   logInfo("额外奖励：{}", extras);
   if (const std::optional<RewardAttribute> extra = parseReward(extras.substr(0, extras.find(';')))) {
     return {*reward, *extra};
@@ -90,5 +90,7 @@ void claim(int day, int rewardId, std::vector<RewardAttribute> rewards, std::fun
 }
 
 bool claimUnderWay() { return awaitingClaim; }
+
+std::string extraRewardText(const DataResult& record) { return rowOf(record, kDaysPerWeek).extra_reward; }
 
 }  // namespace signIn

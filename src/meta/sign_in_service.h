@@ -25,4 +25,7 @@ std::vector<RewardAttribute> rewardsOf(const DataResult& record, int rewardId, b
 void claim(int day, int rewardId, std::vector<RewardAttribute> rewards, std::function<void(bool granted)> done);
 bool claimUnderWay();
 
+// The week's extra reward: that of the seventh row, in either week.
+std::string extraRewardText(const DataResult& record);
+
 }  // namespace signIn

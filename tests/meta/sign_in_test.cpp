@@ -1,6 +1,8 @@
 #include "engine/net/http.h"
 #include "meta/on_the_map.h"
+#include "meta/sign_in_panel.h"
 #include "progress/game_data.h"
+#include "shell/function_manager.h"
 #include "shell/ui_manager.h"
 
 namespace {
@@ -157,6 +159,26 @@ TEST_F(SignIn, TheSeventhDayOpensTheBoxAndTheSecondWeekWaitsForTomorrow) {
   wallClock::shift(23 * 3600);
   tapAndWait("DailyBtn", 2);
   EXPECT_THAT(claims(), ElementsAre("7", "8"));
+}
+
+// A gift that a seventh day can show once its pop-up has gone: the whole extra reward, shown and paid.
+TEST_F(SignIn, TheWeeksExtraGiftWaitsForThePopUpAndPaysEveryItem) {
+  returnAfter(3, 2);
+  tapAndWait("DailyBtn", 2);
+  const Ref<mDailyCheckPanel> panel = game.find("DailyCheckPanel")->get<mDailyCheckPanel>();
+  const int fireBefore = fireRainbowMoves()[0];
+  panel->startRoutine(panel->GetExtraGift(3));
+  game.wait(0.5f);
+  EXPECT_EQ(fireRainbowMoves()[0], fireBefore);
+
+  mFunctionManager::Instance().IsShowingGetRewardAni = true;
+  panel->startRoutine(panel->GetExtraGift(7));
+  game.wait(1);
+  EXPECT_EQ(fireRainbowMoves()[0], fireBefore);
+  mFunctionManager::Instance().IsShowingGetRewardAni = false;
+  game.wait(0.3f);
+  EXPECT_EQ(fireRainbowMoves()[0], fireBefore + 2);
+  EXPECT_TRUE(game.shown("DailyCheckPanel/ExtraGiftAni/Panel/Gift/Capacity2/Prop"));
 }
 
 }  // namespace
