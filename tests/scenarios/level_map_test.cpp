@@ -193,7 +193,8 @@ TEST(MainMenu, ItsDrawerSwitchesMusicAndSoundShowsHelpAndAsksToLeave) {
     game.tap(fmt::format("MainMenuPanel/{}", path));
     game.wait(0.6f);
   };
-  press("panel/SettingArea");
+  // The settings area is only a place that clicks.
+  game.find("MainMenuPanel/panel/SettingArea")->get<Button>()->clicked.emit();
   EXPECT_THAT(game.panels(), ElementsAre("MainMenuPanel"));
 
   press("Setting/OpenBtn");

@@ -10,6 +10,8 @@
 #include "engine/ui/widgets.h"
 #include "meta/reward_item.h"
 #include "online/fb_manager.h"
+#include "online/image_manager.h"
+#include "online/online_game.h"
 #include "online/texture_manager.h"
 #include "play/mainscript.h"
 #include "shell/character_animation.h"
@@ -154,7 +156,9 @@ TEST(Hub, ServesAMapCanvasWithItsOwnSettingsAndShop) {
   click("Row/Price");
   hub().BuyLogic("product1", "5");
   game.wait(0.5f);
-  EXPECT_TRUE(game.shown("SimulatedStore"));
+  game.tap("SimulatedStore/Card/Buy");
+  game.wait(5);
+  EXPECT_FALSE(game.shown("SimulatedStore"));
 
   hub().Settingbtn_ClickAni();
   hub().Settingbtn_ClickAni();
@@ -257,4 +261,32 @@ TEST(Hub, ARewardIdNamesItsKindAndItsIcon) {
     EXPECT_EQ(icon, hub().GetTexturemanager()->GetSprite(id - 1));
   }
   EXPECT_EQ(hub().GetTaskEnter_transform(), findObject("MainMenuPanel(Clone)/panel/TaskSystemEnter"));
+}
+
+namespace {
+
+class SocialPicture : public OnlineGame {
+ protected:
+  // A linked player whose picture this install has not stored yet.
+  void linkAs(const std::string& id) {
+    prefs::setString("FB_ID", id);
+    prefs::setString("LogonFacebook", "true");
+  }
+};
+
+}  // namespace
+
+TEST_F(SocialPicture, TheHubFetchesItForTheSixthAvatarAndForLater) {
+  linkAs("515151");
+  openMap();
+  linkAs("525252");
+  open(UIPanelType::Menu_Profile);
+  sync();
+  EXPECT_EQ(pictureOf("Conent/Item6/Avatar"), "") << "downloaded";
+  EXPECT_EQ(mGameDate::GetPlayerAvatar(), "Item6");
+
+  linkAs("535353");
+  hub().DownLoadUseAvatar2();
+  sync();
+  EXPECT_TRUE(ImageManager::Instance().GetPicFormLocal("535353"));
 }
