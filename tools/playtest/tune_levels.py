@@ -16,12 +16,13 @@ ROOT = Path(__file__).resolve().parents[2]
 LEVELS = ROOT / "assets/levels"
 LAST_LEVEL = 110
 OPEN_LIMIT = 99
-FEWEST_MOVES = 10
+FEWEST_MOVES = 5
+LENIENT_STARS = {6: 0.5}  # the share of wins below three stars, where a tutorial hands out free boosters
 
 
 def wanted_win_share(level):
     """Falls steadily; every fifth level is harder, and the one after it a rest."""
-    trend = 1 - 0.49 * max(level - 10, 0) / (LAST_LEVEL - 10)
+    trend = 1 - 0.53 * max(level - 10, 0) / (LAST_LEVEL - 10)
     return min(trend + (0 if level <= 10 else {0: -0.08, 1: 0.15}.get(level % 5, 0)), 1)
 
 
@@ -68,7 +69,7 @@ def tune_stars(options):
             print(f"level {result['level']} is never won")
             continue
         step = 100 if scores[-1] < 30000 else 1000
-        three = scores[int(len(scores) * 0.72)]
+        three = scores[int(len(scores) * LENIENT_STARS.get(result["level"], 0.72))]
         two = min(scores[int(len(scores) * 0.2)], three * 0.7)
         one = min(scores[0] * 0.6, two * 0.5)
         set_header(result["level"], "STARS", "/".join(str(int(score // step * step)) for score in (one, two, three)))
