@@ -92,6 +92,6 @@ void describeLevel(json& state) {
   if (!levelRuns()) return;
   state.update({{"level", play::turn().currentLevel}, {"status", enumName(play::status())},
       {"moves", int(LevelData::LimitAmount())}, {"score", mainscript::Score}, {"stars", play::turn().stars},
-      {"launcher", tagOf(play::launcherBubble())}, {"next", tagOf(play::nextBubble())}, {"predicted", predictedCell()},
-      {"bubbles", liveBubbles()}});
+      {"ready", shotWouldBeAccepted()}, {"launcher", tagOf(play::launcherBubble())},
+      {"next", tagOf(play::nextBubble())}, {"predicted", predictedCell()}, {"bubbles", liveBubbles()}});
 }
