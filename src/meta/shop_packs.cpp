@@ -26,6 +26,7 @@ std::optional<int> packOfProduct(const std::string& productId) {
 
 std::vector<kits::Product> shopCatalogue() {
   std::vector<kits::Product> catalogue;
+  catalogue.reserve(kShopPacks.size() + 1);
   for (std::size_t index = 0; const ShopPack& pack : kShopPacks) {
     catalogue.push_back({.id = settings().shopProducts.at(index++),
         .title = fmt::format("{} coins{}", pack.coins, pack.isBundle() ? " and treats" : ""),

@@ -8,7 +8,7 @@ namespace OurSDKManager {
 
 std::string SDKManager::ShowOneAdInfo(Ref<Image> icon, Ref<Text> title, Action iconShown) {
   if (!mParseXML || mParseXML->GetDicXMLList().empty()) return "";
-  const std::string package = pickPromotedApp();
+  std::string package = pickPromotedApp();
   mParseXML->DownLoadImage(icon, package, ParseXML::GetAttribute(ParseXML::kIcon), std::move(iconShown));
   title->text = mParseXML->GetDataFormDic(package, ParseXML::GetAttribute(ParseXML::kTitle));
   return package;
