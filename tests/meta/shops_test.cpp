@@ -1,5 +1,6 @@
 #include "board/game_switches.h"
 #include "drive/server_control.h"
+#include "engine/render/particles.h"
 #include "kits/store/simulated_store.h"
 #include "meta/booster_shop.h"
 #include "meta/coin_flight.h"
@@ -165,6 +166,22 @@ TEST_F(Shops, TheStarterPackArrivesAfterItsPanelHasClosed) {
   tapAndWait("btn_close");
   EXPECT_FALSE(game.find("GiftBage"));
   EXPECT_FALSE(game.shown("SimulatedBanner"));
+}
+
+TEST_F(Shops, TheStarterPackBoughtInItsPanelPlaysItsGiftAndStopsTheTrails) {
+  openMapPenniless();
+  tapAndWait("GiftBage");
+  buy("BuyBtn", 1);
+  EXPECT_EQ(coins(), 500);
+  EXPECT_TRUE(game.shown("GiftBagePanel/ExtraGiftAni"));
+  const auto trails =
+      game.find("GiftBagePanel/ExtraGiftAni/Panel/Gift/Capacity1/Trailing particle")->getAllInTree<Particles>();
+  ASSERT_FALSE(trails.empty());
+  EXPECT_TRUE(trails.front()->playing());
+  game.wait(1.5f);
+  EXPECT_FALSE(trails.front()->playing());
+  tapAndWait("ExtraGiftAni/CloseBtn");
+  EXPECT_FALSE(game.find("GiftBagePanel"));
 }
 
 TEST_F(Shops, FiveVideosADayPayCoinsAndLeaveTheAds) {

@@ -64,6 +64,18 @@ TEST_F(Tasks, ALateServerRecordSkipsWhatWasClaimedElsewhere) {
   EXPECT_FALSE(game.find("TaskSystemEnter/Tip")->active());
 }
 
+TEST_F(Tasks, AFinishedChainLeavesTheDailyTaskAtTheTop) {
+  prefs::setInt("LineTaskID", 122);
+  prefs::setString("LineTask_122", "true");
+  openMap(30);
+  tapAndWait("TaskSystemEnter", 1);
+  EXPECT_FALSE(game.shown("TaskSystemPanel/Panel/LineTask"));
+  EXPECT_TRUE(game.shown("TaskSystemPanel/Panel/DayTask"));
+  EXPECT_EQ(game.find("TaskSystemPanel/Panel/DayTask")->localPosition(),
+      game.find("TaskSystemPanel/Panel/LineTask")->localPosition());
+  EXPECT_EQ(prefs::getInt("LineTaskID"), 123);
+}
+
 TEST_F(Tasks, TheDailyTaskPaysOnceAndIsRenewedAtMidnight) {
   wallClock::set(*DateTime::parse("2026-03-10T23:59:30"));
   prefs::setInt("GameTypeCollect:violetball", 130);

@@ -142,6 +142,17 @@ TEST_F(Ads, FailedLoadsWalkDownTheTiersAndTheNextPressStartsOver) {
   EXPECT_THAT(answers, IsEmpty());
 }
 
+TEST_F(Ads, ABannerAndAnInterstitialWalkDownTheirTiersToo) {
+  kit.unitsWithoutFill = {
+      settings().bannerUnits.high, settings().interstitialUnits.high, settings().interstitialUnits.middle};
+  game.wait(1);
+  std::vector<std::string> units = takeLoadedUnits();
+  std::erase(units, settings().rewardedUnits.high);
+  EXPECT_THAT(units,
+      testing::UnorderedElementsAre(settings().bannerUnits.high, settings().bannerUnits.middle,
+          settings().interstitialUnits.high, settings().interstitialUnits.middle, settings().interstitialUnits.low));
+}
+
 TEST_F(Ads, OnlyAVideoWatchedThroughEarnsItsRewardAndOnlyAtItsClose) {
   game.wait(0.1f);
   ASSERT_TRUE(offerVideo());
