@@ -5,6 +5,7 @@
 #include "meta/daily_data.h"
 #include "meta/extra_gift.h"
 #include "meta/sign_in_rules.h"
+#include "meta/star_chest_rules.h"
 #include "meta/task_state.h"
 #include "meta/task_table.h"
 #include "meta/wheel_table.h"
@@ -36,6 +37,25 @@ TEST(TimedItems, AGrantLengthensARunningPeriodAndReplacesAnEndedOne) {
   prefs::setString("LimitTime_LimitEnergy", "yesterday");
   EXPECT_FALSE(mGameDate::DailyData::IsLimitTime(kLives));
   EXPECT_FALSE(prefs::has("LimitTime_LimitEnergy_Time"));
+}
+
+TEST(TimedItems, AGrantAsTextMustReadWhole) {
+  mGameDate::DailyData::RewardLogic(RewardNumberType::LimitedTime, "13", "30");
+  EXPECT_EQ(prefs::getInt("LimitTime_13_Time"), 1800);
+  for (const auto& [item, amount] : {std::pair{"13x", "30"}, {"13", ""}, {"", "30"}}) {
+    mGameDate::DailyData::RewardLogic(RewardNumberType::LimitedTime, item, amount);
+  }
+  EXPECT_EQ(prefs::getInt("LimitTime_13_Time"), 1800);
+}
+
+TEST(StarChestRules, TheSkipGoesToTheFirstLevelWithoutStarsThenToTheFirstWithoutThree) {
+  EXPECT_EQ(starChest::GetSkipLevel(), 1);
+  for (int level = 1; level <= 100; ++level) prefs::setInt(fmt::format("Level.{:03}.StarsCount", level), 3);
+  EXPECT_EQ(starChest::GetSkipLevel(), 0);
+  prefs::setInt("Level.040.StarsCount", 2);
+  EXPECT_EQ(starChest::GetSkipLevel(), 40);
+  prefs::setInt("Level.070.StarsCount", 0);
+  EXPECT_EQ(starChest::GetSkipLevel(), 70);
 }
 
 TEST(TimedItems, AStockIsReadAndSpentOnlyWhenAsked) {

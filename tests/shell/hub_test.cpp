@@ -261,6 +261,15 @@ TEST(Hub, ARewardIdNamesItsKindAndItsIcon) {
     EXPECT_EQ(icon, hub().GetTexturemanager()->GetSprite(id - 1));
   }
   EXPECT_EQ(hub().GetTaskEnter_transform(), findObject("MainMenuPanel(Clone)/panel/TaskSystemEnter"));
+
+  // The UI root's tables by their other keys.
+  const TextureManager& tables = *hub().GetTexturemanager();
+  EXPECT_EQ(tables.GetSprite(BubbleRewardType::Energy), tables.GetSprite(1));
+  EXPECT_EQ(tables.GetLevelSprite(true), tables.MapLevelSprite.at(0));
+  EXPECT_EQ(tables.GetStarSprite(2), tables.MaplevelStarSprite.at(2));
+  EXPECT_EQ(tables.GetDailySystemItemBGSprite(false), tables.GetDailySystemItemBGSprite(1));
+  EXPECT_FALSE(tables.GetBubele_ballchiSprite(GameTypeManage::GameCollectType::none));
+  EXPECT_EQ(tables.GetBubele_ballchiSprite(GameTypeManage::GameCollectType::stone), tables.ballChi.at(5).picture);
 }
 
 namespace {
