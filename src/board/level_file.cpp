@@ -11,6 +11,8 @@ using engine::split;
 using engine::trimmed;
 
 namespace {
+// The fewest moves a level may give.
+constexpr int kFewestMoves = 2;
 
 // One line of the file, taken apart from the left. Every complaint carries the line's number.
 class Line {
@@ -80,7 +82,8 @@ bool readHeader(Line line, LevelFile& level) {
   } else if (line.takeKeyword("LIMIT ")) {
     const std::vector<int> limit = line.fields(2);
     level.limitType = static_cast<LIMIT>(limit[0]);
-    level.moves = limit[1];
+    // The launcher is loaded from the second slot, which stays empty on the last move: a level needs two to begin.
+    level.moves = line.within(limit[1], kFewestMoves, std::numeric_limits<int>::max(), "move limit");
   } else if (line.takeKeyword("COLOR LIMIT ")) {
     level.colorLimit = line.within(
         line.fields(1)[0], std::numeric_limits<int>::min(), static_cast<int>(kPlainColors.size()), "colour count");

@@ -47,6 +47,7 @@ TEST(LevelFile, NamesTheLineAndReasonOfWhatIsInvalid) {
       {"SIZE 12/1\n1", 1, "column count"},
       {"1 1\nSIZE 11/1", 1, "before the SIZE"},
       {"MODE 5", 1, "mode 5"},
+      {"SIZE 11/1\nLIMIT 0/1\n1", 2, "move limit 1"},
       {"MODE 0\nSTARS 1/2", 2, "expected 3"},
       {"", 1, "no rows"},
   };
@@ -64,11 +65,11 @@ TEST(LevelFile, NamesTheLineAndReasonOfWhatIsInvalid) {
 
 TEST(LevelData, AShortLevelKeepsNothingOfALongerOne) {
   LevelData::adopt(parseLevelFile("SIZE 11/70\n" + repeated("2 2\n", 70)));
-  LevelData::adopt(parseLevelFile("SIZE 11/1\nLIMIT 0/-3\n1"));
+  LevelData::adopt(parseLevelFile("SIZE 11/1\nLIMIT 0/4\n1"));
 
   EXPECT_EQ(std::ranges::count(LevelData::map, 0), 769);
   EXPECT_THAT(LevelData::colorsDict, ElementsAre(BallColor::blue));
-  EXPECT_EQ(LevelData::LimitAmount(), 0);
+  EXPECT_EQ(LevelData::LimitAmount(), 4);
 }
 
 TEST(LevelData, DrawsDistinctColoursForALevelThatNamesNone) {
