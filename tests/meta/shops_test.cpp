@@ -9,6 +9,7 @@
 #include "meta/on_the_map.h"
 #include "progress/game_data.h"
 #include "progress/player_store.h"
+#include "services/sdk_facade.h"
 #include "shell/levels_map.h"
 #include "shell/ui_manager.h"
 #include "support/separate_session.h"
@@ -246,6 +247,36 @@ TEST_F(Shops, TheOlderListsActionsBelongToTheirProducts) {
   game.tick(2);
   EXPECT_THAT(completed, ElementsAre("commodity2", "commodity3"));
   EXPECT_EQ(coins(), 0) << "an identifier that merely ends in a pack's digit is no pack";
+}
+
+// The wrapper's buys by kind name products that the catalogue does not hold, and restoring is for Apple's store.
+TEST_F(Shops, TheWrappersSpareBuysAndRestoreRefuseWithoutACharge) {
+  openMapPenniless();
+  game.tick(2);
+  PurcharsingOnOurself& wrapper = PurcharsingOnOurself::Instacne();
+  wrapper.AddConsumableProduct();
+  wrapper.BuyConsumable([] { ADD_FAILURE(); });
+  wrapper.BuyNonConsumable([] { ADD_FAILURE(); });
+  wrapper.BuySubscription([] { ADD_FAILURE(); });
+  wrapper.RestorePurchases();
+  game.tick(2);
+  const auto logged = [](std::string_view line) {
+    return std::ranges::count_if(recentLogLines(), [line](const std::string& each) { return contains(each, line); });
+  };
+  EXPECT_EQ(logged("Not purchasing product, either is not found"), 3);
+  EXPECT_EQ(logged("RestorePurchases FAIL. Not supported on this platform. Current = Android"), 1);
+
+  // The facade buys only what it has listed, and runs the action once the store has delivered.
+  OurSDKManager::SDKManager& facade = OurSDKManager::SDKManager::Instance();
+  facade.BuyProduct("commodity9", [] { ADD_FAILURE(); });
+  store.answer = kits::SimulatedStore::Answer::Buy;
+  int delivered = 0;
+  facade.BuyProduct("product1", [&] { ++delivered; });
+  game.tick(3);
+  EXPECT_EQ(logged("商品名错误"), 1);
+  EXPECT_EQ(delivered, 1);
+  EXPECT_EQ(coins(), 0);
+  EXPECT_THAT(store.unfinished(), IsEmpty());
 }
 
 TEST_F(Shops, LivesAreSoldForAVideoOrCoins) {

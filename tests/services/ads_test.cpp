@@ -254,9 +254,26 @@ TEST_F(Ads, TheFacadesSpareOperationsReachTheirKits) {
 
   EXPECT_EQ(OurSDKManager::SDKManager::PhoneInfo::GetPhoneIMEI(), device.uniqueId());
   EXPECT_FALSE(facade.Facebook_getUserInfo());
-  facade.Facebook_Share("https://example.org/popcomb", "Popcomb", "Bubbles", "");
+  EXPECT_FALSE(REDOZA::RedozaSDKManage::Instance().Facebook_getUserInfo());
+  REDOZA::RedozaSDKManage::Instance().BeforeUseCall();
+  kits::simulatedSocial().loginAnswer = kits::SimulatedSocial::Answer::Accept;
+  int loggedIn = 0;
+  REDOZA::RedozaSDKManage::Instance().Facebook_Login([&] { ++loggedIn; });
   game.wait(0.5f);
-  ASSERT_EQ(kits::simulatedSocial().sharedLinks.size(), 1u);
+  EXPECT_EQ(loggedIn, 1);
+  ASSERT_TRUE(facade.Facebook_getUserInfo());
+  EXPECT_EQ(facade.Facebook_getUserInfo()->at("user_id"), kits::simulatedSocial().member.id);
+  facade.Facebook_OutLogin();
+  EXPECT_FALSE(facade.Facebook_getUserInfo());
+  facade.Facebook_Login([&] { ++loggedIn; });
+  game.wait(0.5f);
+  REDOZA::RedozaSDKManage::Instance().Facebook_OutLogin();
+  EXPECT_EQ(loggedIn, 2);
+  EXPECT_FALSE(REDOZA::RedozaSDKManage::Instance().Facebook_getUserInfo());
+  facade.Facebook_Share("https://example.org/popcomb", "Popcomb", "Bubbles", "");
+  REDOZA::RedozaSDKManage::Instance().Facebook_Share("https://example.org/other", "", "", "");
+  game.wait(0.5f);
+  ASSERT_EQ(kits::simulatedSocial().sharedLinks.size(), 2u);
   EXPECT_EQ(kits::simulatedSocial().sharedLinks[0].url, "https://example.org/popcomb");
 }
 
@@ -336,9 +353,16 @@ TEST_F(Ads, TheSingleUnitWrappersGiveUpAfterTheirRetries) {
 
   facade.AD_PlayBanner();
   facade.AD_PlayBanner();
-  facade.AD_PlayBanner2();
+  REDOZA::RedozaSDKManage::Instance().AD_PlayBanner();
+  REDOZA::RedozaSDKManage::Instance().AD_PlayBanner2();
   game.wait(1);
   EXPECT_THAT(takeLoadedUnits(), ElementsAre("", ""));
+
+  kit.calls.clear();
+  CreatGoogleBanner::Instance().PlayBanner();
+  facade.Clsoe_AD_Banner();
+  REDOZA::RedozaSDKManage::Instance().Clsoe_AD_Banner();
+  EXPECT_THAT(kit.calls, ElementsAre("show banner", "destroy banner", "destroy banner"));
 }
 
 TEST_F(Ads, TheSingleUnitVideoPaysAtTheRewardEvent) {
