@@ -95,6 +95,14 @@ TEST_F(Profile, TheOlderPanelStaysOpenAndLinksWithoutAReload) {
   sync();
   EXPECT_TRUE(mGameDate::GetLocalFacebbookState());
   EXPECT_EQ(game.panels().back(), "UseInfoPanel");
+
+  // Closed, it fades and stays for the next opening.
+  const engine::Ref<Object> panel = game.find("UseInfoPanel");
+  game.tap("Panel/Close");
+  game.wait(1);
+  EXPECT_NE(game.panels().back(), "UseInfoPanel");
+  EXPECT_TRUE(panel);
+  EXPECT_FALSE(game.shown("UseInfoPanel/Panel/Save"));
 }
 
 TEST_F(Profile, TheWorkerAndTheBlockingDownloaderWriteFiles) {

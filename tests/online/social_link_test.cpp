@@ -3,6 +3,7 @@
 #include "kits/device/simulated_device.h"
 #include "online/facebook_manager.h"
 #include "online/fb_manager.h"
+#include "online/image_manager.h"
 #include "online/link_components.h"
 #include "online/online_game.h"
 #include "online/ranking.h"
@@ -148,6 +149,12 @@ TEST_F(SocialLink, OnTheStartScreenACancelChangesNothingAndALoginPressesPlay) {
   waitForMap();
   EXPECT_EQ(mGameDate::GetPlayerName(), kit.member.name);
   EXPECT_TRUE(FBManager::GetInstance()->GetAvatarSp());
+
+  // Logging out keeps the record and its picture for the next login.
+  FBManager::GetInstance()->Logout();
+  EXPECT_FALSE(FBManager::IsLoggedIn());
+  EXPECT_EQ(prefs::getString("TalvernTools_facebookID"), kit.member.id);
+  EXPECT_TRUE(FBManager::GetInstance()->GetAvatarSp());
 }
 
 TEST_F(SocialLink, OffAndroidItMergesIntoTheTestAccount) {
@@ -239,9 +246,16 @@ TEST_F(SocialLink, TheOlderManagerKeepsAndShowsTheGivenPicture) {
 
   prefs::setString("FBPhotoUrl", "http://pictures.example/old.png");
   EXPECT_TRUE(manager.pictureChanged());
+
+  // A picture handed over has the player's own fetched and stored.
+  mGameDate::GetFacebook_ID("100200300");
+  server.forgetRequests();
+  manager.holdPicture(picture);
+  sync();
+  EXPECT_TRUE(ImageManager::Instance().GetPicFormLocal("100200300"));
   mFunctionManager::Instance().startRoutine(mFacebookManager::probeUrl(socialPictureUrl("100200300")));
   sync();
-  EXPECT_THAT(server.requests("/100200300/picture"), SizeIs(1));
+  EXPECT_THAT(server.requests("/100200300/picture"), SizeIs(2));
 }
 
 }  // namespace
