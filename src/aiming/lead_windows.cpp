@@ -1,3 +1,4 @@
+#include "aiming/element_tutorials.h"
 #include "aiming/lead_click.h"
 #include "aiming/lead_panel.h"
 #include "common/layers.h"
@@ -15,6 +16,9 @@ constexpr Color kDimmed{0, 0, 0, 0.7f};
 constexpr Color kSeeThrough{0, 0, 0, 0.01f};  // still catches the pointer
 constexpr float kSwipeLockSeconds = 1.5f;
 constexpr int kCakeTipLevel = 10;
+constexpr const char* kFieldBubbles = "-Meshes/-Ball";
+constexpr const char* kWheelCake = "centerball";
+constexpr const char* kWheelRing = "Centre";
 
 struct BoosterLesson {
   int level;
@@ -93,7 +97,21 @@ void LeadPanel::Lead4Logic() {
   captionImage->useNativeSize();
 }
 
-void LeadPanel::Lead7Logic() { madeLead7 = makeWindow(Lead7Windows); }
+void LeadPanel::Lead7Logic() {
+  madeLead7 = makeWindow(Lead7Windows);
+  const Ref<Object> bubbles = findObject(kFieldBubbles);
+  if (!madeLead7 || !bubbles) return;
+  // The cake in the wheel's middle shines through the dim, with the ring put round it wherever the screen's height
+  // has placed the field.
+  const std::vector<Ref<Object>> cakes = lastBubblesWhere(*bubbles, tagContains(kWheelCake), 1);
+  if (cakes.empty()) return;
+  const LeadHighlight lifted(cakes);
+  lifted.lift();
+  RecoverLogic([lifted] { lifted.recover(); });
+  const Ref<Object> ring = madeLead7->find(kWheelRing);
+  const Vec2 onScreen = findObject<Camera>(cameras::kWorld)->worldToScreen(cakes.front()->position());
+  if (ring) ring->position(findObject<Camera>(cameras::kPanels)->screenToWorld(onScreen));
+}
 
 void LeadPanel::LeadPlayUseProp_Rainbow_showWindows(int openingLevel) {
   logInfo("LeadPlayUseProp_Rainbow_showWindows");

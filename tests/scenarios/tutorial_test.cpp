@@ -11,6 +11,7 @@
 #include "common/boost_type.h"
 #include "common/layers.h"
 #include "drive/driver.h"
+#include "engine/render/camera.h"
 #include "engine/ui/image.h"
 #include "play/mainscript.h"
 #include "play/running_level.h"
@@ -151,6 +152,33 @@ TEST(SwapLesson, EndsAtOneTapAndLeavesTheSwapToThePlayer) {
   game.tap("Step/Point");
   EXPECT_TRUE(game.waitUntil([] { return !leadOpen(); }, 0.25f));
   EXPECT_EQ(play::launcherBubble()->tag(), launcher);
+}
+
+// The objects of the cake's tree on that layer, and how many there are in all.
+std::pair<int, int> cakePartsOn(const Object& cake, int onLayer) {
+  const auto parts = cake.getAllInTree<Object>();
+  return {int(std::ranges::count(parts, onLayer, [](const Ref<Object>& part) { return part->layer(); })),
+      int(parts.size())};
+}
+
+// On the tall screen the field lies higher than on the short one: the ring must still find the cake.
+TEST(WheelLesson, LetsTheCakeShineThroughInItsRingUntilItEnds) {
+  DriverOptions options = lesson(7);
+  options.game.size = {720, 1600};
+  Driver game(options);
+  waitForLesson(game);
+  const auto& bubbles = findObject("-Meshes/-Ball")->children();
+  const auto cake =
+      std::ranges::find(bubbles, std::string("centerball"), [](const Ref<Object>& bubble) { return bubble->tag(); });
+  ASSERT_NE(cake, bubbles.end());
+  const auto [lifted, parts] = cakePartsOn(**cake, layer::kTutorial);
+  EXPECT_EQ(lifted, parts);
+  const Vec2 cakeOnScreen = findObject<Camera>(cameras::kWorld)->worldToScreen((*cake)->position());
+  EXPECT_LT(glm::distance(game.centreOf("Lead7Windows/Centre"), cakeOnScreen), 2.0f);
+
+  game.tap("Lead7Windows");
+  ASSERT_TRUE(game.waitUntil([] { return !leadOpen(); }, 0.25f));
+  EXPECT_EQ(cakePartsOn(**cake, layer::kBall).first, parts);
 }
 
 TEST(WheelLesson, EndsWhenThePointerLiftsAnywhere) {
