@@ -5,7 +5,6 @@
 
 namespace {
 
-constexpr Color kOverlay = kBlack.withAlpha(0.7f);
 constexpr float kIconSide = 64;
 // Where the icon stands unless a level moves it: over the middle of the row above the lowest, once the field has
 // settled with an even lowest row.
@@ -20,13 +19,7 @@ Node people() {
   const Clip arrive = Clip("arrive", 0.55f)
                           .scale("", {{0, 0}, {0.15f, 0}, {0.55f, 1, Ease::OutBack}})
                           .rotation("Bear", {{0.15f, -14}, {0.55f, 0, Ease::OutBack}});
-  // clang-format off
-  return animated(node("People",
-      ui::swaying(ui::icon("Bear", "bear/tutor", 170).at(-262, 6), 3),
-      image("TextShow", "aim/speech_box", {470, 190}).at(52, 0).add(
-          text("Text", "", ui::paragraph(29)).size(404, 138).at(14, 4))),
-      {arrive});
-  // clang-format on
+  return animated(ui::speech("People", ""), {arrive});
 }
 
 // Rings the bubble spoken of; the arrow below it stays clear until it starts to nudge.
@@ -49,5 +42,5 @@ Node elementBall() {
 Node elementLeadOverlay() {
   const Clip dim = Clip("dim", 0.3f).alpha("", {{0, 0}, {0.3f, 1}});
   return animated(
-      sheet("AddElementLead", kOverlay).stretch().with<Group>().add(people().at(kPeoplePlace), elementBall()), {dim});
+      sheet("AddElementLead", ui::kDim).stretch().with<Group>().add(people().at(kPeoplePlace), elementBall()), {dim});
 }

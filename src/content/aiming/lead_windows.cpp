@@ -11,7 +11,9 @@ using ui::Tone;
 
 namespace {
 
-constexpr Color kDimmed{0, 0, 0, 0.85f};
+// The first window's own sheet is set to 0.7 when it opens; its first step adds this, so that together they dim as
+// deeply as every other lesson and panel: 1 - (1 - 0.7) * (1 - 0.5) = 0.85.
+constexpr Color kFirstStepShade{0, 0, 0, 0.5f};
 
 // Design pixels of a point in the world, for a window laid over the level.
 constexpr Vec2 onScreen(Vec2 world) { return world * kPixelsPerUnit; }
@@ -44,14 +46,6 @@ Node pulsingRing(std::string name, float diameter) {
   return animated(image(std::move(name), "lead/ring", {diameter, diameter}), {pulse});
 }
 
-// The bear with what it has to say, on a cream card.
-Node speech(std::string name, std::string advice, Vec2 size = {560, 170}) {
-  return node(std::move(name),
-      ui::card("Card", size)
-          .add(text("Text", std::move(advice), ui::paragraph(32)).size(size - Vec2{200, 36}).at(80, 0)),
-      ui::swaying(ui::icon("Bear", "bear/portrait", 170)).at(-size.x / 2 + 70, 10));
-}
-
 Node okButton(std::string name, std::string title) {
   return ui::button(std::move(name), Tone::Go, std::move(title), {260, 112});
 }
@@ -78,9 +72,9 @@ Node firstShotWindow() {
       .alpha("Finger/Hand", {{0, 0}, {0.2f, 1}, {1.3f, 1}, {1.5f, 0}});
   return sheet("LevelLead_1").stretch().add(
       node("Step1",
-          ui::backdrop("Shade"),
-          speech("People", "Match three bubbles of a colour to pop them!").at(0, 120),
-          okButton("btn", "Got it").at(0, -40)).inactive(),
+          ui::backdrop("Shade").tint(kFirstStepShade),
+          ui::speech("People", "Match three bubbles of a colour to pop them!").at(0, 120),
+          okButton("btn", "Got it").at(0, -40)).stretch().inactive(),
       animated(sheet("Step2").stretch().with<Button>().add(
           pulsingRing("Ring", 150).at(kFirstTarget),
           node("Finger", image("Hand", "ui/finger")).at(kFirstTarget),
@@ -90,8 +84,8 @@ Node firstShotWindow() {
 
 // Swapping: a finger on the waiting bubble.
 Node swapWindow() {
-  return sheet("Lead2", kDimmed).stretch().add(
-      speech("People", "Tap the waiting bubble to swap it with the one in the launcher.").at(0, 80),
+  return sheet("Lead2", ui::kDim).stretch().add(
+      ui::speech("People", "Tap the waiting bubble to swap it with the one in the launcher.").at(0, 80),
       node("Step",
           pulsingRing("Ring", 140).at(kNext),
           node("Point", sheet("Image").size(150, 150)).at(kNext),
@@ -105,10 +99,10 @@ Node wallBounceWindow() {
   toWall.add(node("point (16)", pulsingRing("Image", 120).takesInput(), tappingFinger("Finger", {8, -10})).at(kWallPoint));
   Node onward = node("Point1");
   for (Node& dot : dotsAlong(kWallPoint, kBounceTarget, kDotsToTarget)) onward.add(std::move(dot));
-  return sheet("Lead3Windows", kDimmed).stretch().add(
+  return sheet("Lead3Windows", ui::kDim).stretch().add(
       node("Line", std::move(onward), std::move(toWall)),
       pulsingRing("Target", 150).at(kBounceTarget),
-      speech("People", "Bounce off the wall to reach the yellow bubbles!", {460, 190}).at(110, -40));
+      ui::speech("People", "Bounce off the wall to reach the yellow bubbles!", {400, 190}).at(70, -40));
 }
 
 // The tip card: the goal of the level in one picture and a line. The level of the cakes swaps both pictures.
@@ -123,15 +117,15 @@ Node tipCardWindow() {
 
 // The wheel: what turns it and what wins.
 Node wheelWindow() {
-  return sheet("Lead7Windows", kDimmed).stretch().add(
-      speech("People", "The wheel turns when you hit it. Clear a way to the cake in the middle!", {580, 190}).at(0, -60),
+  return sheet("Lead7Windows", ui::kDim).stretch().add(
+      ui::speech("People", "The wheel turns when you hit it. Clear a way to the cake in the middle!", {480, 190}).at(0, -60),
       pulsingRing("Centre", 150).at(kWheelCentre),
       ui::pill("Tip", {360, 80}).at(0, -220).add(ui::label("Text", "Tap to play", ui::ink(32), 320)));
 }
 
 // A booster lesson: a card that names it, then the pointer on its button.
 Node boosterWindow() {
-  return sheet("Lead8Windows", kDimmed).stretch().add(
+  return sheet("Lead8Windows", ui::kDim).stretch().add(
       node("Step",
           ui::frame("Frame", {600, 600}, ui::ribbon("Title", "New booster!", Tone::Honey)),
           node("prop_bg", ui::rays("Rays", 300), image("ball", "ui/booster_rainbow", {170, 170})).at(0, 110),
@@ -153,7 +147,7 @@ Node leadPanel() {
   return ui::fullScreen("LeadPanel").add(
       sheet("BG", rgb(0x000000, 0.7f)).stretch().inactive(),
       image("OtherBG", "lead/ring", {200, 200}).inactive(),
-      speech("People", "").inactive().add(node("TextShow", text("Text", "", ui::paragraph(32)).size(360, 130))),
+      ui::speech("People", "").inactive(),
       okButton("ContinueBtn", "Next").at(0, -300).inactive(),
       image("Finger", "ui/finger").inactive())
       .with<LeadPanel>([](LeadPanel& panel) {

@@ -5,7 +5,6 @@
 namespace ui {
 namespace {
 
-constexpr Color kDim{0, 0, 0, 0.85f};
 constexpr float kRibbonHeight = 136;
 constexpr float kRibbonTails = 160;
 

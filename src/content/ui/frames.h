@@ -7,6 +7,9 @@ namespace ui {
 // How much of a frame's size its honey rim takes at each side; the lower rim is 20 more.
 inline constexpr float kFrameRim = 32;
 
+// How the backdrop darkens the screen, for every sheet that dims what lies behind a panel or a lesson.
+inline constexpr Color kDim{0, 0, 0, 0.85f};
+
 // Darkens the screen and keeps the pointer from what lies behind.
 Node backdrop(std::string name = "BG_mask");
 

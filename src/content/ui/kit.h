@@ -11,4 +11,5 @@
 #include "content/ui/decorations.h"
 #include "content/ui/frames.h"
 #include "content/ui/gauges.h"
+#include "content/ui/speech.h"
 #include "content/ui/style.h"
