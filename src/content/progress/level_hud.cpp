@@ -124,11 +124,12 @@ Node withLevelHud(Node canvas) {
       .with<AnimationManager>([](AnimationManager& actions) { actions.PlayOnEnable = false; });
 }
 
+// White, or red when few are left, with an outline darker than the stand's plate so that either reads on it.
 Node movesLabel() {
   constexpr float kOnLauncherStand = -4.02f * kPixelsPerUnit;
+  const TextStyle onPlate{.size = 42, .outlineColor = rgb(0x2b1204), .outline = 5, .shadow = 3};
   const Clip alarm = Clip("alarm", 0.8f).looping().scale("", {{0, 1}, {0.4f, 1.18f}, {0.8f, 1}});
-  return animated(counterLabel("Moves", {.size = 40, .outlineColor = rgb(0x2b1204), .outline = 2}, 70), {alarm},
-      Playback::OnRequest)
+  return animated(counterLabel("Moves", onPlate, 74), {alarm}, Playback::OnRequest)
       .at(0, kOnLauncherStand)
       .with<Group>([](Group& group) { group.opacity = 0; });
 }
