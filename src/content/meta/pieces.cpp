@@ -9,7 +9,7 @@ namespace meta {
 Node dimmedScreen(std::string name) { return sheet(std::move(name), BasePanel::mColor).stretch().with<Group>(); }
 
 Node prizeScreen(std::string name) {
-  return sheet(std::move(name), rgb(0x1f1a52, 0.96f))
+  return sheet(std::move(name), rgb(0x1f1a52))
       .stretch()
       .with<Group>()
       .add(image("Halo", "fx/glow", {1300, 1300}).tint(rgb(0x8a4fe0, 0.8f)), ui::confetti("Confetti"));

@@ -7,7 +7,8 @@ namespace meta {
 
 // A panel's root that is its own dim backdrop.
 Node dimmedScreen(std::string name);
-// The nearly opaque night sky against which a prize is shown.
+// The night sky against which a prize is shown; it hides the panel that gave the prize, whose buttons would
+// otherwise ghost through the prize's own.
 Node prizeScreen(std::string name);
 Node prizeRays(float diameter);
 // Pops up the child at that path, which needs a Group. Played backwards, it is the exit.
