@@ -183,6 +183,7 @@ void TaskSystem::leave(bool toPlay) {
     if (!isOnTop(*this)) return;
     mUGUIContranl::MapMove = true;
     closePanel(*this);
-    if (toPlay) LevelsMap::GetMLevelsMap()->SkipOpenMaxLevel(kLevelOpensAfter);
+    // Inside a level, where the main menu can open the tasks too, the player is playing already.
+    if (toPlay && scenes::activeName() == "map") LevelsMap::GetMLevelsMap()->SkipOpenMaxLevel(kLevelOpensAfter);
   });
 }

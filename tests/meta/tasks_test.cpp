@@ -119,4 +119,18 @@ TEST_F(Tasks, TheBackKeyDuringTheExitLeavesTheMenu) {
   EXPECT_THAT(game.panels(), ElementsAre("MainMenuPanel"));
 }
 
+TEST(TasksInALevel, PlayClosesThePanelAndLeavesTheLevelRunning) {
+  for (const char* key : {"ShowTaskLead", "isshowCliamTaskLead_Claim", "isshowCliamTaskLead_Play"}) {
+    prefs::setString(key, "true");
+  }
+  Driver game({.level = 12});
+  waitUntilReady(game);
+  UIManager::Instance().PushPanel(UIPanelType::TaskSystemPanel);
+  game.wait(2);
+  game.tap("DayTask/mButton_Play");
+  game.wait(1);
+  EXPECT_THAT(game.panels(), ElementsAre("MainMenuPanel"));
+  EXPECT_EQ(game.scene(), "game");
+}
+
 }  // namespace
