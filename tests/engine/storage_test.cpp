@@ -9,6 +9,13 @@
 
 namespace {
 
+std::string fromHex(std::string_view hex) {
+  std::string bytes;
+  for (std::size_t at = 0; at + 1 < hex.size(); at += 2)
+    bytes += char(std::stoi(std::string(hex.substr(at, 2)), nullptr, 16));
+  return bytes;
+}
+
 TEST(Preferences, AreWholeAfterAKill) {
   constexpr int kTotal = 1'000'000;
   const TemporaryFolder folder;
@@ -89,8 +96,13 @@ TEST(Pictures, BytesThatAreNoPictureGiveNone) {
 
   std::string enormous = png;
   enormous[17] = '\x7f';
+  // Cut off inside a long chunk that may be skipped, which once had the decoder read past the end for ever.
+  const std::string cutShort = fromHex(
+      "89504e470d0a1a0a0000000d4948445200000090000000a808060000000f6f677800002006624b474400ff00ff00ffa0bda7930000184649"
+      "44"
+      "4154789ced9d79901c577dc73f3d337b697776b5da4b92b592e5032c6482c10ac2a67c");
   for (const std::string& bytes : {std::string(), std::string("<html>404</html>"), png.substr(0, 40), enormous,
-           std::string("GIF89a\xff\xff\xff\xff")}) {
+           cutShort, std::string("GIF89a\xff\xff\xff\xff")}) {
     EXPECT_FALSE(decodePicture(bytes));
     EXPECT_TRUE(decodeGif(bytes).empty());
   }

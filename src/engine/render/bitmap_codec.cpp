@@ -16,8 +16,21 @@ std::uint32_t bigEndian(std::string_view bytes, std::size_t at, std::size_t leng
   return value;
 }
 
+// The decoder's reader does not stop at the end of the bytes: cut short in a chunk that it skips, it would go on
+// reading what it read last, for ever. So every chunk up to the last must be there in full.
+bool pngIsWhole(std::string_view bytes) {
+  constexpr std::size_t kChunkFrame = 12;  // length, type and checksum
+  for (std::size_t at = kPngMark.size(); at + kChunkFrame <= bytes.size();) {
+    const std::size_t end = at + kChunkFrame + bigEndian(bytes, at, 4);
+    if (end > bytes.size()) return false;
+    if (bytes.substr(at + 4, 4) == "IEND") return true;
+    at = end;
+  }
+  return false;
+}
+
 std::uint32_t longestSideOfPng(std::string_view bytes) {
-  if (bytes.size() < 24 || bytes.substr(12, 4) != "IHDR") return 0;
+  if (bytes.size() < 24 || bytes.substr(12, 4) != "IHDR" || !pngIsWhole(bytes)) return 0;
   return std::max(bigEndian(bytes, 16, 4), bigEndian(bytes, 20, 4));
 }
 
