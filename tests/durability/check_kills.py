@@ -58,11 +58,15 @@ def next_day(now, dice):
 def drive(program, data, seed, now, options, commands, kill_after=None):
     """Runs the driver on the data folder. Returns its replies, or None when it was killed."""
     arguments = [program, "--data-dir", str(data), "--seed", str(seed), "--now", now.isoformat()] + options
-    process = subprocess.Popen(arguments, stdin=subprocess.PIPE, stdout=subprocess.PIPE, stderr=subprocess.DEVNULL,
+    process = subprocess.Popen(arguments, stdin=subprocess.PIPE, stdout=subprocess.PIPE, stderr=subprocess.PIPE,
                                text=True)
     if kill_after is None:
-        output, _ = process.communicate("\n".join(commands) + "\n", timeout=PATIENCE_S)
-        return [json.loads(line) for line in output.splitlines()]
+        output, errors = process.communicate("\n".join(commands) + "\n", timeout=PATIENCE_S)
+        replies = [json.loads(line) for line in output.splitlines()]
+        if process.returncode != 0 or len(replies) != len(commands):
+            raise RuntimeError(f"the game ended with status {process.returncode} after {len(replies)} of "
+                               f"{len(commands)} commands: {errors.strip()}")
+        return replies
     process.stdin.write("\n".join(commands) + "\n")
     process.stdin.flush()
     time.sleep(kill_after)
@@ -73,8 +77,11 @@ def drive(program, data, seed, now, options, commands, kill_after=None):
 
 def restart(program, data, seed, now):
     """The next start, on to the map. Returns what it found, or a complaint."""
-    replies = drive(program, data, seed, now, [], TO_THE_MAP + ["state"] + [f"pref {key}" for key in KEYS] +
-                    ["quit"])
+    try:
+        replies = drive(program, data, seed, now, [], TO_THE_MAP + ["state"] + [f"pref {key}" for key in KEYS] +
+                        ["quit"])
+    except RuntimeError as error:
+        return None, f"the next start failed: {error}"
     state = replies[len(TO_THE_MAP)]
     if not state.get("ok") or state.get("faults") or state.get("scene") != "map":
         return None, f"the next start did not reach the map cleanly: {state}"
@@ -85,7 +92,7 @@ def differences(found, expected):
     return {key: (found[key], expected[key]) for key in KEYS if found[key] != expected[key]}
 
 
-def play_rounds(program, worker, count, seed):
+def play_rounds(program, worker, count, seed, kinds):
     dice = random.Random(seed * 1000 + worker)
     complaints = []
     with tempfile.TemporaryDirectory(prefix="popcomb-kills-") as folder:
@@ -96,7 +103,7 @@ def play_rounds(program, worker, count, seed):
         if complaint:
             return [f"worker {worker}: the save: {complaint}"]
         for round_number in range(count):
-            kind = dice.choice(list(ROUNDS))
+            kind = dice.choice(kinds)
             if kind == "daily gift":
                 now += next_day(now, dice)
             options, commands = ROUNDS[kind]
@@ -135,12 +142,15 @@ def main():
     parser.add_argument("--kills", type=int, default=200)
     parser.add_argument("--jobs", type=int, default=4)
     parser.add_argument("--seed", type=int, default=1)
+    parser.add_argument("--rounds", nargs="+", choices=list(ROUNDS), default=list(ROUNDS),
+                        help="the kinds of round to play")
     options = parser.parse_args()
 
     shares = [options.kills // options.jobs + (worker < options.kills % options.jobs) for worker in range(options.jobs)]
     with concurrent.futures.ThreadPoolExecutor(options.jobs) as pool:
-        results = pool.map(lambda worker: play_rounds(options.driver, worker, shares[worker], options.seed),
-                           range(options.jobs))
+        results = pool.map(
+            lambda worker: play_rounds(options.driver, worker, shares[worker], options.seed, options.rounds),
+            range(options.jobs))
         complaints = [complaint for result in results for complaint in result]
     for complaint in complaints:
         print(complaint)

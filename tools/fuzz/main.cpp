@@ -17,9 +17,7 @@ constexpr unsigned kSecondsForOneInput = 10;
 std::string current;
 char keptAs[256] = "";
 
-void keep(const std::string& input, const std::string& file) {
-  std::ofstream(file, std::ios::binary) << input;
-}
+void keep(const std::string& input, const std::string& file) { std::ofstream(file, std::ios::binary) << input; }
 
 extern "C" void writeOutAndDie(int signal) {
   const int file = open(keptAs, O_WRONLY | O_CREAT | O_TRUNC, 0600);
@@ -28,7 +26,8 @@ extern "C" void writeOutAndDie(int signal) {
     close(file);
   }
   const std::string_view said[] = {"popcomb-fuzz: ", sigabbrev_np(signal), " while reading ", keptAs, "\n"};
-  for (const std::string_view part : said) [[maybe_unused]] const ssize_t written = write(STDERR_FILENO, part.data(), part.size());
+  for (const std::string_view part : said)
+    [[maybe_unused]] const ssize_t written = write(STDERR_FILENO, part.data(), part.size());
   ::signal(signal, SIG_DFL);
   raise(signal);
 }
@@ -75,8 +74,9 @@ int main(int argc, char** argv) try {
   std::uint64_t seed = 1;
   std::vector<std::string> only;
   std::filesystem::path assets = std::filesystem::read_symlink("/proc/self/exe").parent_path() / "assets";
-  CLI::App parser("Feeds damaged copies of good inputs to the code that reads what comes from outside the game. "
-                  "Whatever throws, crashes or hangs is a fault; its input is written to the current folder.",
+  CLI::App parser(
+      "Feeds damaged copies of good inputs to the code that reads what comes from outside the game. "
+      "Whatever throws, crashes or hangs is a fault; its input is written to the current folder.",
       "popcomb-fuzz");
   parser.add_option("--runs", runs, "Inputs for each kind")->capture_default_str()->check(CLI::PositiveNumber);
   parser.add_option("--seed", seed, "The same seed damages the inputs in the same way")->capture_default_str();

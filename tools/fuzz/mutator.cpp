@@ -8,9 +8,9 @@ namespace {
 constexpr int kMostMutations = 8;
 constexpr std::size_t kLongestInput = 1 << 20;
 
-const std::array<std::string_view, 28> kAwkward{"0", "-1", "2147483647", "-2147483648", "99999999999999999999",
-    "1e309", "nan", "-0", "\"", "\\", "{", "}", "[", "]", "null", "<", "/>", "&amp;", "<![CDATA[", "../", "%00",
-    "\xff\xfe", "\xc3\x28", ":", ",", "\n", " ", std::string_view("\0", 1)};
+const std::array<std::string_view, 28> kAwkward{"0", "-1", "2147483647", "-2147483648", "99999999999999999999", "1e309",
+    "nan", "-0", "\"", "\\", "{", "}", "[", "]", "null", "<", "/>", "&amp;", "<![CDATA[", "../", "%00", "\xff\xfe",
+    "\xc3\x28", ":", ",", "\n", " ", std::string_view("\0", 1)};
 
 }  // namespace
 
@@ -42,18 +42,14 @@ void Mutator::mutateOnce(std::string& text) {
       for (int copy = dice_.below(1, 32); copy > 0 && text.size() < kLongestInput; --copy) text.insert(from, piece);
       return;
     }
-    case 4:
-      text.resize(anywhere());
-      return;
-    case 5:
-      text.insert(anywhere(), kAwkward[std::size_t(dice_.below(0, int(kAwkward.size())))]);
-      return;
+    case 4: text.resize(anywhere()); return;
+    case 5: text.insert(anywhere(), kAwkward[std::size_t(dice_.below(0, int(kAwkward.size())))]); return;
     default: {  // a number swapped for an extreme one
       const std::size_t digit = text.find_first_of("0123456789", anywhere());
       if (digit == std::string::npos) return;
       const std::size_t end = text.find_first_not_of("0123456789", digit);
-      text.replace(digit, end == std::string::npos ? std::string::npos : end - digit,
-          kAwkward[std::size_t(dice_.below(0, 6))]);
+      text.replace(
+          digit, end == std::string::npos ? std::string::npos : end - digit, kAwkward[std::size_t(dice_.below(0, 6))]);
       return;
     }
   }

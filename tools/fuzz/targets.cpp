@@ -32,7 +32,8 @@ std::vector<std::string> filesIn(const fs::path& folder, std::string_view ending
   }
   std::ranges::sort(found);
   std::vector<std::string> contents;
-  for (std::size_t index = 0; index < found.size() && index < most; ++index) contents.push_back(contentsOf(found[index]));
+  for (std::size_t index = 0; index < found.size() && index < most; ++index)
+    contents.push_back(contentsOf(found[index]));
   return contents;
 }
 
@@ -89,13 +90,12 @@ FuzzTarget replies(const fs::path& scratch) {
 
 // Values read back from the preferences, which a damaged or edited file may hold.
 FuzzTarget storedValues() {
-  return {"stored", {"2026-03-10T12:00:00", "12", "0.75", "-3", "1,200", "5,1,30"},
-      [](const std::string& text) {
-        DateTime::parse(text);
-        engine::parseInt(text);
-        engine::parseFloat(text);
-        parseReward(text);
-      }};
+  return {"stored", {"2026-03-10T12:00:00", "12", "0.75", "-3", "1,200", "5,1,30"}, [](const std::string& text) {
+            DateTime::parse(text);
+            engine::parseInt(text);
+            engine::parseFloat(text);
+            parseReward(text);
+          }};
 }
 
 // Requests to the local server, from any program on the machine. It must not write outside its own folder.
