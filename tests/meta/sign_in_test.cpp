@@ -1,3 +1,4 @@
+#include "engine/build/spawn.h"
 #include "engine/net/http.h"
 #include "meta/on_the_map.h"
 #include "meta/sign_in_panel.h"
@@ -179,6 +180,23 @@ TEST_F(SignIn, TheWeeksExtraGiftWaitsForThePopUpAndPaysEveryItem) {
   game.wait(0.3f);
   EXPECT_EQ(fireRainbowMoves()[0], fireBefore + 2);
   EXPECT_TRUE(game.shown("DailyCheckPanel/ExtraGiftAni/Panel/Gift/Capacity2/Prop"));
+}
+
+// More items than slots leap out of the middle one: the fourth to the left, the rest to the right.
+TEST_F(SignIn, AGiftOfFiveItemsSendsTheLastTwoOutOfTheMiddle) {
+  openMap();
+  mDailyCheckPanel::ExtraGift::Setting("1,1,0;2,1,0;3,1,0;4,1,0;5,1,0");
+  const Ref<Object> gift = spawn("Panel/Daily/ExtraGiftAni", findObject("UIManage"));
+  game.wait(2.5f);
+  const Ref<Object> slots = gift->at("Panel/Gift");
+  const float middle = slots->at("Capacity2")->localPosition().x;
+  std::vector<float> leaps;
+  for (const Ref<Object>& slot : slots->children()) {
+    if (slot->name() == "Capacity2(Clone)") leaps.push_back(slot->localPosition().x - middle);
+  }
+  ASSERT_EQ(leaps.size(), 2u);
+  EXPECT_LT(leaps[0], 0);
+  EXPECT_GT(leaps[1], 0);
 }
 
 }  // namespace

@@ -227,6 +227,9 @@ TEST_F(PromotionViews, TheGridFillsAFewAppsAndOnlyLaysOutMany) {
   EXPECT_EQ(few->child(2)->anchoredPosition() - few->child(0)->anchoredPosition(), Vec2(400, 0));
   EXPECT_EQ(few->child(3)->anchoredPosition() - few->child(0)->anchoredPosition(), Vec2(0, -200));
   EXPECT_EQ(few->child(3)->at<Text>("Text")->text, "App 3");
+  few->child(1)->get<Button>()->clicked.emit();
+  EXPECT_THAT(engine::recentLogLines(), testing::Contains(testing::HasSubstr("点击成功：p1/com.android.vending")));
+  EXPECT_TRUE(kits::simulatedDevice().openedLinks.empty());
 
   const Ref<Object> many = gridFor(12);
   EXPECT_EQ(many->childCount(), 2 + 15);
