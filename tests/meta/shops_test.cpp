@@ -223,6 +223,19 @@ TEST_F(Shops, ACoinFlightEndedEarlyRefreshesTheCounterAndLeaves) {
   EXPECT_FALSE(flight);
 }
 
+// The banner may show while another panel covers the shop, and goes again when the shop is back on top.
+TEST_F(Shops, ThePanelOverTheShopBringsTheBannerBack) {
+  openMapPenniless();
+  tapAndWait("CoinArea");
+  EXPECT_FALSE(game.shown("SimulatedBanner"));
+  UIManager::Instance().PushPanel(UIPanelType::LivePanel);
+  game.wait(0.5f);
+  EXPECT_TRUE(game.shown("SimulatedBanner"));
+  tapAndWait("LivePanel/Panel/CloseBtn");
+  EXPECT_EQ(top(), "ShopPanel");
+  EXPECT_FALSE(game.shown("SimulatedBanner"));
+}
+
 TEST_F(Shops, TheOlderListsActionsBelongToTheirProducts) {
   openMapPenniless();
   EXPECT_TRUE(store.product("product1"));
