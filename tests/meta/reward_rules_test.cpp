@@ -9,6 +9,7 @@
 #include "meta/task_state.h"
 #include "meta/task_table.h"
 #include "meta/wheel_table.h"
+#include "shell/switches.h"
 
 namespace {
 
@@ -72,6 +73,23 @@ TEST(Rewards, OnlyWellFormedTextsOfKnownItemsAreRead) {
   for (const char* bad : {"", "1", "6,1", "0,5", "99,1,1", "x,1"}) EXPECT_FALSE(parseReward(bad)) << bad;
   EXPECT_EQ(ExtraGifAni::GetShowText(0, 90), "01:30");
   EXPECT_EQ(ExtraGifAni::GetShowText(0, 6000), "100:00");
+}
+
+// A developer sees a day pass in two minutes, and a streak break a few seconds after a whole minute.
+TEST(SignInRules, ADevelopersDayLastsMinutes) {
+  using enum SignInVerdict;
+  mDevelopmentContranl::Instance().IsDeveopment = true;
+  const struct {
+    int seconds, days;
+    SignInVerdict verdict;
+  } cases[] = {{60, 3, NotDue}, {121, 3, Due}, {125, 3, StreakBroken}, {125, 0, Due}, {30, 0, NotDue}};
+  for (const auto& [seconds, days, verdict] : cases) {
+    DataResult record;
+    record.last_time = at("2026-03-10T10:00:00");
+    record.now_time = record.last_time->plusSeconds(seconds);
+    EXPECT_EQ(judgeSignIn(record, days, false), verdict) << seconds << " s, " << days << " days";
+  }
+  mDevelopmentContranl::Instance().IsDeveopment = false;
 }
 
 TEST(SignInRules, TheDayBeginsAtTwoAndAWholeDayBreaksTheStreak) {
