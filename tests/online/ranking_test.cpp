@@ -236,6 +236,15 @@ TEST_F(Ranking, ThePartialStripPutsThePlayerThirdAndOpensThePanel) {
   mPartRankingShowPanel::_instance->DataUpdate();
   sync();
   EXPECT_FALSE(game.shown("ShowArea1"));
+
+  // Its own login links the account where it stands, and then it offers no login.
+  kits::simulatedSocial().loginAnswer = kits::SimulatedSocial::Answer::Accept;
+  game.tap("PartRanking/LoginFacebook");
+  game.wait(2);
+  EXPECT_TRUE(mGameDate::GetLocalFacebbookState());
+  EXPECT_EQ(game.panels(), Panels{"MainMenuPanel"});
+  mPartRankingShowPanel::_instance->DataUpdate();
+  EXPECT_FALSE(game.shown("PartRanking/LoginFacebook"));
 }
 
 TEST_F(Ranking, TheOlderListMovesItsRowsRound) {
