@@ -374,6 +374,11 @@ TEST_F(Ads, TheSingleUnitVideoPaysAtTheRewardEvent) {
   game.wait(3.2f);
   EXPECT_EQ(paid, 1);
   EXPECT_EQ(analytics.count("event VideoPlay"), 1);
+
+  // Its close asks for the next one.
+  takeLoadedUnits();
+  closeAdAfter(0.1f);
+  EXPECT_THAT(takeLoadedUnits(), testing::Contains(settings().singleRewardedUnit));
 }
 
 }  // namespace
