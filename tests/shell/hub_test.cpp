@@ -9,6 +9,7 @@
 #include "engine/ui/image.h"
 #include "engine/ui/widgets.h"
 #include "meta/reward_item.h"
+#include "meta/reward_popup.h"
 #include "online/fb_manager.h"
 #include "online/image_manager.h"
 #include "online/online_game.h"
@@ -270,6 +271,15 @@ TEST(Hub, ARewardIdNamesItsKindAndItsIcon) {
   EXPECT_EQ(tables.GetDailySystemItemBGSprite(false), tables.GetDailySystemItemBGSprite(1));
   EXPECT_FALSE(tables.GetBubele_ballchiSprite(GameTypeManage::GameCollectType::none));
   EXPECT_EQ(tables.GetBubele_ballchiSprite(GameTypeManage::GameCollectType::stone), tables.ballChi.at(5).picture);
+
+  // The shared pop-up can take its icon from an image on show instead.
+  const Ref<GetRewardAni> popUp = game.find("UIManage/GetRewardPanlel")->get<GetRewardAni>();
+  const Ref<Image> source = Object::create("Source")->add<Image>();
+  source->picture = tables.GetSprite(3);
+  popUp->SetImage(source);
+  popUp->object().active(true);
+  popUp->Start();
+  EXPECT_EQ(popUp->object().at<Image>("RewardImage")->picture, source->picture);
 }
 
 namespace {
