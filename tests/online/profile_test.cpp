@@ -80,6 +80,11 @@ TEST_F(Profile, AnAvatarViewFollowsThePlayersChoice) {
   EXPECT_TRUE(AvatarInfo::IsCheckUserInfoBtn());
   mGameDate::GetPlayerAvatar("Item4");
   EXPECT_EQ(pictureOf("UserInfo/avatar/Avatar"), "avatars/avatar_4");
+
+  // A view taken off the list no longer follows.
+  AvatarInfo::Remove(game.find("UserInfo/avatar/Avatar")->get<AvatarAutoCheck>());
+  mGameDate::GetPlayerAvatar("Item2");
+  EXPECT_EQ(pictureOf("UserInfo/avatar/Avatar"), "avatars/avatar_4");
 }
 
 TEST_F(Profile, TheOlderPanelStaysOpenAndLinksWithoutAReload) {
