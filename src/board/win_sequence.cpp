@@ -60,10 +60,11 @@ Ref<GameTaskTip> showLevelTask() {
   return tip;
 }
 
-// A bubble that never comes down must not keep the player from the result.
-Routine waitForFallingBubbles() {
+// A bubble that never comes down must not keep the player from the result. Counted in game time, since the wall
+// clock may be set back meanwhile.
+Routine waitForFallingBubbles(float fallBegan) {
   while (findObject("StartFallMesh")->childCount() > 0) {
-    const int waited = int(DateTime::now().secondsSince(DateTime::parse(prefs::getString("WinTime")).value()));
+    const int waited = int(gameTime() - fallBegan);
     logWarning("检测时限:{}", waited);
     if (waited >= kLongestFall) {
       logWarning(">>>>超过最大时限:跳出");
@@ -118,9 +119,10 @@ Routine GamePlay::WinAction() {
     co_await seconds(kBonusInterval);
   }
   prefs::setString("WinTime", DateTime::now().text());
+  const float fallBegan = gameTime();
   dropField();
   co_await seconds(kShortestFall);
-  co_await waitForFallingBubbles();
+  co_await waitForFallingBubbles(fallBegan);
 
   SoundBase::Instance->mAudioSource->playOnce(SoundBase::Instance->aplauds);
   storeResult();

@@ -35,6 +35,15 @@ TEST(WinSequence, DropsTheFieldFiresTheMovesLeftAndOpensTheWonPanel) {
   EXPECT_EQ(findObject("StartFallMesh")->childCount(), 0);
 }
 
+TEST(WinSequence, ABubbleThatStaysUpHoldsTheResultBackNoLongerThanItsLimitWhenTheClockIsSetBack) {
+  Driver game(withLevelFile(4, levelText(ModeGame::Vertical, 2, solidRows(3))));
+  winNow(game);
+  ASSERT_TRUE(game.waitUntil([] { return prefs::has("WinTime"); }));
+  Object::create("Stuck", findObject("StartFallMesh"));
+  wallClock::shift(-24 * 3600);
+  EXPECT_THAT(secondsUntil(game, [&game] { return wonPanelIsOpen(game); }), testing::Le(7.1f));
+}
+
 TEST(WinSequence, AWinBelowTheFirstStarEarnsItAndAWorseReplayLowersNothing) {
   Driver game(withLevelFile(3, levelText(ModeGame::CleanAllBall, 2, "1 3")));
   const auto finish = [&game] {
