@@ -11,6 +11,7 @@ namespace TalvernTools {
 namespace {
 
 constexpr std::size_t kBytesPerFrame = 20480;
+constexpr std::chrono::seconds kDownloadTimeout{30};
 constexpr double kBytesPerMegabyte = 1048576;
 constexpr const char* kUnfinishedEnding = ".part";
 
@@ -69,7 +70,7 @@ bool isFile(const fs::path& path) {
 
 Routine FileTool::DownLoadFile(
     std::string url, Path file, Action completed, std::function<void(const std::string&)> progress) {
-  const http::Request request = http::get(url);
+  const http::Request request = http::get(url, kDownloadTimeout);
   const http::Reply reply = co_await request;
   if (reply.ok()) {
     Routine writing = writeGradually(reply.body, file, progress);

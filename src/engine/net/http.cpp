@@ -40,9 +40,10 @@ std::string destinationOf(const std::string& url) {
   return mapped == mappedHosts.end() ? "" : mapped->second;
 }
 
-std::shared_ptr<Transfer> send(const std::string& url, std::optional<std::string> form) {
+std::shared_ptr<Transfer> send(const std::string& url, std::optional<std::string> form, long totalSeconds = 0) {
   auto transfer = std::make_shared<Transfer>();
   transfer->url = url;
+  if (totalSeconds > 0) transfer->totalSeconds = totalSeconds;
   transfer->form = std::move(form);
   transfer->connectTo = destinationOf(url);
   if (isOffline) {
@@ -77,6 +78,10 @@ void Request::await_suspend(Routine::Frame waiting) const {
 }
 
 Request get(const std::string& url) { return track(send(url, std::nullopt)); }
+
+Request get(const std::string& url, std::chrono::seconds timeout) {
+  return track(send(url, std::nullopt, long(timeout.count())));
+}
 
 Request post(const std::string& url, const Form& form) {
   std::string body;

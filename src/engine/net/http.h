@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <functional>
 #include <memory>
 #include <string>
@@ -41,6 +42,8 @@ class Request {
 };
 
 Request get(const std::string& url);
+// For a large file: the whole transfer may take that long.
+Request get(const std::string& url, std::chrono::seconds timeout);
 Request post(const std::string& url, const Form& form);
 
 // For worker threads: waits for the reply.

@@ -7,7 +7,6 @@ namespace engine::http {
 namespace {
 
 constexpr long kConnectSeconds = 5;
-constexpr long kTotalSeconds = 20;
 constexpr long kMostRedirects = 3;
 constexpr std::size_t kLargestReply = 16 << 20;
 constexpr int kIdleMillis = 1000;
@@ -34,7 +33,7 @@ struct Transport::Connection {
     curl_easy_setopt(easy, CURLOPT_FOLLOWLOCATION, 1L);
     curl_easy_setopt(easy, CURLOPT_MAXREDIRS, kMostRedirects);
     curl_easy_setopt(easy, CURLOPT_CONNECTTIMEOUT, kConnectSeconds);
-    curl_easy_setopt(easy, CURLOPT_TIMEOUT, kTotalSeconds);
+    curl_easy_setopt(easy, CURLOPT_TIMEOUT, transfer.totalSeconds);
     curl_easy_setopt(easy, CURLOPT_NOSIGNAL, 1L);
     curl_easy_setopt(easy, CURLOPT_QUICK_EXIT, 1L);
     curl_easy_setopt(easy, CURLOPT_WRITEFUNCTION, append);

@@ -17,6 +17,7 @@ struct Transfer {
   std::string url;
   std::optional<std::string> form;  // makes it a POST
   std::string connectTo;            // "address:port" for a mapped host
+  long totalSeconds = 20;           // the whole transfer, connection included
 
   Reply reply;
   std::atomic<bool> answered = false;  // from then on the reply is the asker's
