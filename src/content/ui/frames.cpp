@@ -31,6 +31,4 @@ Node darkInset(std::string name, Vec2 size) { return image(std::move(name), "ui/
 
 Node pill(std::string name, Vec2 size) { return image(std::move(name), "ui/pill", size); }
 
-Node darkPill(std::string name, Vec2 size) { return image(std::move(name), "ui/pill_dark", size); }
-
 }  // namespace ui

@@ -33,7 +33,6 @@ Node cardGlow(std::string name, Vec2 size);   // the green rim of a chosen card
 Node inset(std::string name, Vec2 size);      // a hollow in the cream
 Node darkInset(std::string name, Vec2 size);  // a hollow in honey or wood
 Node pill(std::string name, Vec2 size);       // cream, about 72 high
-Node darkPill(std::string name, Vec2 size);   // translucent, about 56 high
 
 template <class... Children>
 Node modal(std::string name, Children&&... children) {

@@ -133,10 +133,6 @@ Tween punchScale(Ref<Object> target, Vec2 amount, float seconds, int swings) {
   return punch(*target, kScale, amount, seconds, swings);
 }
 
-Tween punchPosition(Ref<Object> target, Vec2 amount, float seconds, int swings) {
-  return punch(*target, kAnchored, amount, seconds, swings);
-}
-
 Tween fade(Ref<Drawable> target, float alpha, float seconds) {
   return fadeField(*target, target->color.a, alpha, seconds);
 }

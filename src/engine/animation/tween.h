@@ -56,7 +56,6 @@ Tween rotate(Ref<Object> target, float degrees, float seconds);
 
 // Swings out by the amount and dies down to where it began.
 Tween punchScale(Ref<Object> target, Vec2 amount, float seconds, int swings = 3);
-Tween punchPosition(Ref<Object> target, Vec2 amount, float seconds, int swings = 3);
 
 Tween fade(Ref<Drawable> target, float alpha, float seconds);
 Tween fade(Ref<Group> target, float opacity, float seconds);

@@ -133,11 +133,6 @@ void erase(std::string_view key) {
   if (values.erase(std::string(key))) changedKeys.emplace(key);
 }
 
-void eraseAll() {
-  for (const auto& [key, value] : values) changedKeys.insert(key);
-  values.clear();
-}
-
 std::optional<Value> value(std::string_view key) {
   const auto entry = values.find(key);
   return entry == values.end() ? std::nullopt : std::optional(entry->second);

@@ -20,7 +20,6 @@ void setString(std::string_view key, std::string_view value);
 
 bool has(std::string_view key);
 void erase(std::string_view key);
-void eraseAll();
 
 using Value = std::variant<int, float, std::string>;
 std::optional<Value> value(std::string_view key);

@@ -15,8 +15,6 @@ Ref<InputField> focus;
 
 bool input::typing() { return bool(focus); }
 
-Ref<InputField> InputField::focused() { return focus; }
-
 void InputField::text(std::string value) {
   const std::string before = std::exchange(text_, std::move(value));
   show();

@@ -89,8 +89,6 @@ class InputField final : public Component, public PressListener {
   const std::string& text() const { return text_; }
   void text(std::string value);
 
-  static Ref<InputField> focused();
-
  private:
   void onPointerClick(const PointerEvent&) override;
   void onFrame() override;
