@@ -76,6 +76,7 @@ AllMeshsData::Objects AllMeshsData::GetLineBall(int row) const {
 
 std::vector<Ref<Grid>> AllMeshsData::GetLineGrid(int row) const {
   std::vector<Ref<Grid>> cells;
+  cells.reserve(mSquareColumns);
   for (int column = 0; column < mSquareColumns; ++column) cells.push_back(SquareGrid.at(indexOf({row, column})));
   return cells;
 }

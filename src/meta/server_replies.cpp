@@ -68,7 +68,8 @@ std::optional<DataResult> parseRewardList(const std::string& reply) {
   for (const Json& row : *rows) {
     const std::optional<int> id = integerOf(row, "id");
     if (!id) return std::nullopt;
-    list.Dic_RewardList.try_emplace(*id, textOf(row, "reward"), textOf(row, "detail"), textOf(row, "extra_reward"));
+    list.Dic_RewardList.try_emplace(
+        *id, DataRewardList{textOf(row, "reward"), textOf(row, "detail"), textOf(row, "extra_reward")});
   }
   return list;
 }

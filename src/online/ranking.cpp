@@ -52,7 +52,7 @@ Picture mRanking::GetAvatarSprite(std::string_view avatar, bool IsPlayer) {
 Picture mRanking::builtInAvatar(int number) { return loadPicture(fmt::format("avatars/avatar_{}", number)); }
 
 Picture mRanking::ownAvatar(std::string_view avatar) {
-  if (const Picture picture = GetAvatarSprite(avatar, true)) return picture;
+  if (Picture picture = GetAvatarSprite(avatar, true)) return picture;
   const Picture stored = ImageManager::Instance().GetPicFormLocal(mGameDate::GetFacebook_ID());
   return stored ? stored : builtInAvatar(1);
 }

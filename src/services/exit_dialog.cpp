@@ -48,7 +48,9 @@ void MRatePanelShowApp::ShowAppAni() { object().at("BG/PopularizeArea/TextRoll")
 
 Routine MRatePanelShowApp::IE_AutoPlay() {
   const int count = int(mPopularizerArea.size());
-  for (int area = 0; count > 0; area = (area + 1) % count) {
+  if (count == 0) co_return;
+  // Round and round while the dialog is open; the routine ends with it.
+  for (int area = 0;; area = (area + 1) % count) {
     co_await seconds(kSpotlightSeconds);
     CloseItem((area + count - 1) % count);
     ShowItem(area);

@@ -1,7 +1,5 @@
 #include "services/tools_root.h"
 
-#include <ranges>
-
 #include "online/fb_manager.h"
 #include "services/ad_manager.h"
 #include "services/promotion_manager.h"
@@ -17,7 +15,8 @@ void SDKManager::onCreate() {
 }
 
 void SDKManager::onAppQuit() {
-  for (const Action& release : std::views::reverse(_singletonReleaseList)) release();
+  // Last made, first released.
+  for (auto release = _singletonReleaseList.rbegin(); release != _singletonReleaseList.rend(); ++release) (*release)();
 }
 
 void SDKManager::ClearCanvas() {

@@ -29,8 +29,9 @@ Node cell(int day, std::string_view background, Vec2 size, Vec2 labelPlace, Node
 Node week() {
   Node cells = node("Panel");
   for (int index = 0; index < kDaysPerWeek - 1; ++index) {
+    const int row = index / 3;
     cells.add(cell(index + 1, "meta/card", kCellSize, {0, 64}, ui::icon("Image", "ui/gift", 104).at(0, -16))
-                  .at(float(index % 3 - 1) * kCellSize.x, 190 - float(index / 3) * kCellSize.y));
+                  .at(float(index % 3 - 1) * kCellSize.x, 190 - float(row) * kCellSize.y));
   }
   return cells.add(cell(kDaysPerWeek, "meta/card_rose", {3 * kCellSize.x, 200}, {110, 40},
       ui::icon("Image", "meta/chest", 170).at(-140, 6))

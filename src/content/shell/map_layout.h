@@ -28,7 +28,8 @@ inline constexpr std::array<Vec2, 11> kStops{{{37, 73}, {173, 170}, {174, 332}, 
 inline constexpr int kLevels = kTiles * kStops.size();
 
 constexpr float tileBottom(int tile) {
-  return kYardHeight + kTileHeight * float(tile) + kBridgeHeight * float(tile / kTilesPerLandscape);
+  const int bridgesBelow = tile / kTilesPerLandscape;
+  return kYardHeight + kTileHeight * float(tile) + kBridgeHeight * float(bridgesBelow);
 }
 constexpr float tileMirror(int tile) { return tile % 2 == 0 ? 1 : -1; }
 

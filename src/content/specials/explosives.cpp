@@ -43,6 +43,7 @@ Clip rowFlash() {
   constexpr float kLength = 0.6f;
   constexpr int kFlickers = 9;
   std::vector<Clip::PictureKey> flicker;
+  flicker.reserve(kFlickers);
   for (int i = 0; i < kFlickers; ++i) {
     flicker.push_back({kLength * float(i) / kFlickers, i % 2 == 0 ? "specials/row_bolt_a" : "specials/row_bolt_b"});
   }

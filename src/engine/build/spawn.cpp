@@ -115,6 +115,7 @@ bool has(std::string_view path) { return knownTemplates.contains(path); }
 
 std::vector<std::string> allPaths() {
   std::vector<std::string> paths;
+  paths.reserve(knownTemplates.size());
   for (const auto& [path, known] : knownTemplates) paths.push_back(path);
   return paths;
 }

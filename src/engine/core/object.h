@@ -111,7 +111,8 @@ class Object final : public Entity {
   Ref<T> get() const {
     for (const auto& component : components_) {
       if constexpr (std::is_final_v<T>) {
-        if (&typeid(*component) == &typeid(T)) return static_cast<T&>(*component);
+        Component& held = *component;
+        if (&typeid(held) == &typeid(T)) return static_cast<T&>(held);
       } else if (auto* match = dynamic_cast<T*>(component.get())) {
         return *match;
       }

@@ -16,7 +16,8 @@ int ticksFor(float duration) {
 }
 
 void advance(RoutineRun& run) {
-  faults::contain(typeid(*run.owner.get()).name(), [&] {
+  const Component& owner = *run.owner.get();
+  faults::contain(typeid(owner).name(), [&] {
     if (!run.routine) {
       run.over = true;
       run.call();

@@ -53,7 +53,8 @@ class Simulation {
   template <class Visit>
   static void eachCollider(const Object& object, Visit visit) {
     for (const auto& component : object.components()) {
-      const std::type_info* type = &typeid(*component);
+      const Component& held = *component;
+      const std::type_info* type = &typeid(held);
       if (component->running() && (type == &typeid(CircleCollider) || type == &typeid(BoxCollider))) {
         visit(static_cast<Collider&>(*component));
       }
