@@ -82,16 +82,17 @@ void ImageManager::PicDownLoad(const std::string& userId) { PicDownLoad(userId, 
 
 void ImageManager::PicDownLoad(const std::string& userId, const std::string& url) {
   if (!isSafeUserId(userId) || (mImageThread && mImageThread->AddData(url, userId))) return;
-  mImageThread = std::make_unique<ImageThread>(
-      [this](const ImageThread::DownData& job) { return HttpDownLoad(job.url, job.useid); });
+  mImageThread = std::make_unique<ImageThread>([this](const ImageThread::DownData& job, const std::stop_token& stop) {
+    return HttpDownLoad(job.url, job.useid, stop);
+  });
   mImageThread->AddData(url, userId);
 }
 
 void ImageManager::CloseThread() { mImageThread.reset(); }
 
-bool ImageManager::HttpDownLoad(const std::string& url, const std::string& userId) const {
+bool ImageManager::HttpDownLoad(const std::string& url, const std::string& userId, const std::stop_token& stop) const {
   if (!isSafeUserId(userId)) return false;
-  const http::Reply reply = http::getBlocking(url);
+  const http::Reply reply = http::getBlocking(url, stop);
   if (!reply.ok()) logWarning("{}", reply.error);
   return reply.ok() && AddpicToLocal(reply.body, userId);
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <stop_token>
 
 #include "common/prelude.h"
 #include "engine/render/picture.h"
@@ -31,7 +32,7 @@ class ImageManager {
   void PicDownLoad(const std::string& userId, const std::string& url);
   void CloseThread();
   // Blocks, so it is for worker threads.
-  bool HttpDownLoad(const std::string& url, const std::string& userId) const;
+  bool HttpDownLoad(const std::string& url, const std::string& userId, const std::stop_token& stop = {}) const;
 
   // The sprite tables on the interface root.
   Ref<TextureManager> GetTextureManage();

@@ -34,7 +34,7 @@ void ImageThread::DownLoad(std::stop_token stop, const Fetch& fetch, std::chrono
       List_Down_data.pop_front();
       lock.unlock();
       engine::logInfo("Fetching {} for {}", next.url, next.useid);
-      const bool written = fetch(next);
+      const bool written = fetch(next, stop);
       lock.lock();
       Dic_useid_bool[next.useid] = written;
     }

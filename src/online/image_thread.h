@@ -6,6 +6,7 @@
 #include <functional>
 #include <map>
 #include <mutex>
+#include <stop_token>
 #include <string>
 #include <thread>
 
@@ -17,8 +18,8 @@ class ImageThread {
     std::string useid;
   };
 
-  // Runs on the worker's thread; false for a failure.
-  using Fetch = std::function<bool(const DownData&)>;
+  // Runs on the worker's thread; false for a failure. It should give up once the stop is requested.
+  using Fetch = std::function<bool(const DownData&, const std::stop_token&)>;
 
   // Starts the thread. The destructor stops and joins it.
   explicit ImageThread(Fetch fetch, std::chrono::milliseconds tick = std::chrono::seconds(1));

@@ -90,9 +90,10 @@ Request post(const std::string& url, const Form& form) {
   return track(send(url, std::move(body)));
 }
 
-Reply getBlocking(const std::string& url) {
+Reply getBlocking(const std::string& url, const std::stop_token& stop) {
   const auto transfer = send(url, std::nullopt);
-  if (!transfer->answered) transport().waitFor(*transfer);
+  // Called off, the transfer is left to the transport, which still writes its reply.
+  if (!transfer->answered && !transport().waitFor(*transfer, stop)) return {.error = "the wait was called off"};
   return transfer->reply;
 }
 
@@ -122,7 +123,7 @@ void delayReplies(std::string urlPart, float seconds) {
 // A simulated run waits for the network, so that every reply comes on the tick after its request.
 void steps::deliverReplies() {
   std::erase_if(http::outstanding, [](const std::shared_ptr<http::Transfer>& transfer) {
-    if (runtime::simulated() && !transfer->answered) http::transport().waitFor(*transfer);
+    if (runtime::simulated() && !transfer->answered) http::transport().waitFor(*transfer, {});
     transfer->delivered = transfer->answered && tickCount() >= transfer->earliestTick;
     return transfer->delivered;
   });

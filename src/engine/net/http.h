@@ -3,6 +3,7 @@
 #include <chrono>
 #include <functional>
 #include <memory>
+#include <stop_token>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -46,8 +47,9 @@ Request get(const std::string& url);
 Request get(const std::string& url, std::chrono::seconds timeout);
 Request post(const std::string& url, const Form& form);
 
-// For worker threads: waits for the reply.
-Reply getBlocking(const std::string& url);
+// For worker threads: waits for the reply, or fails at once when the stop is requested, so that quitting waits for no
+// slow host.
+Reply getBlocking(const std::string& url, const std::stop_token& stop = {});
 
 // Leaves only letters, digits and "-._~" as they are.
 std::string percentEncoded(std::string_view text);

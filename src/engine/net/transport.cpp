@@ -76,9 +76,9 @@ void Transport::send(std::shared_ptr<Transfer> transfer) {
   curl_multi_wakeup(multi_);
 }
 
-void Transport::waitFor(const Transfer& transfer) {
+bool Transport::waitFor(const Transfer& transfer, const std::stop_token& stop) {
   std::unique_lock lock(mutex_);
-  answered_.wait(lock, [&] { return transfer.answered.load(); });
+  return answered_.wait(lock, stop, [&] { return transfer.answered.load(); });
 }
 
 void Transport::waitUntilIdle(std::chrono::milliseconds atMost) {

@@ -36,7 +36,8 @@ class Transport {
   ~Transport();
 
   void send(std::shared_ptr<Transfer> transfer);
-  void waitFor(const Transfer& transfer);
+  // False when the stop came first.
+  bool waitFor(const Transfer& transfer, const std::stop_token& stop);
   void waitUntilIdle(std::chrono::milliseconds atMost);
   // Fails what is under way and all that comes later, so that no thread is kept waiting.
   void abandonAll();
@@ -51,7 +52,7 @@ class Transport {
 
   void* multi_;
   std::mutex mutex_;
-  std::condition_variable answered_;
+  std::condition_variable_any answered_;
   std::map<std::string, std::deque<std::shared_ptr<Transfer>>> queues_;  // the front of each may be under way
   std::map<std::string, std::unique_ptr<Connection>> connections_;
   bool abandoning_ = false;
