@@ -19,7 +19,7 @@ from pathlib import Path
 RATE = 44100
 CHANNELS = 2
 LEVEL = 3
-BYTES_PER_FRAME = CHANNELS * 2
+BYTES_PER_FRAME = CHANNELS * 4  # the game feeds the device floating-point frames
 STEP_S = 0.05
 PLAYED_S = 11.0  # the level takes shots after about 7 s of its opening
 SHOTS = 2
@@ -31,7 +31,7 @@ QUIETEST_WINDOW_DB = -50.0
 LOUDEST_OVER_MUSIC_DB = 6.0  # the loudest effect stands this far above the usual level
 SHOT_OVER_MUSIC_DB = 3.0  # and each shot, its launch or its landing, is heard over the music
 SHOT_HEARD_S = 1.0  # the stretch after a shot that holds its launch and its landing
-FULL_SCALE = 32767
+FULL_SCALE = 1.0
 
 
 def decibels(value):
@@ -90,7 +90,7 @@ def play(driver, folder):
         moves.append(game.ask("state")["moves"])
     finally:
         game.close()
-    data = array.array("h")
+    data = array.array("f")
     data.frombytes(output.read_bytes() if output.exists() else b"")
     return data[begun * CHANNELS:(begun + int(PLAYED_S * RATE)) * CHANNELS], fired, moves
 

@@ -7,6 +7,7 @@
 #include <mutex>
 #include <thread>
 
+#include "engine/audio/limiter.h"
 #include "engine/core/log.h"
 #include "engine/storage/resources.h"
 
@@ -21,7 +22,7 @@ constexpr int kChannels = 32;
 constexpr std::uintmax_t kLargestEffectFile = 150'000;
 
 using Chunk = std::shared_ptr<Mix_Chunk>;
-using Frame = std::array<std::int16_t, 2>;
+using Frame = std::array<float, 2>;  // the mix is summed in floating point, so that the limiter sees past full scale
 
 Mixer* openMixer = nullptr;
 
@@ -39,7 +40,7 @@ Chunk repitched(const Mix_Chunk& original, float pitch) {
   for (double at = 0; at + 1 < double(available); at += pitch) {
     const auto index = std::size_t(at);
     const auto blend = [&](int side) {
-      return std::int16_t(std::lerp(from[index][side], from[index + 1][side], at - double(index)));
+      return float(std::lerp(from[index][side], from[index + 1][side], at - double(index)));
     };
     frames->push_back({blend(0), blend(1)});
   }
@@ -62,6 +63,7 @@ struct Mixer::Device {
   std::vector<Piece> pieces;
   std::unique_ptr<Mix_Music, decltype(&Mix_FreeMusic)> stream{nullptr, Mix_FreeMusic};
   std::jthread preloader;
+  Limiter limiter{kSampleRate};
 
   Chunk chunk(const fs::path& file, float pitch) {
     const std::scoped_lock lock(chunksMutex);
@@ -90,7 +92,7 @@ struct Mixer::Device {
 
 Mixer::Mixer() {
   if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0 ||
-      Mix_OpenAudioDevice(kSampleRate, AUDIO_S16SYS, 2, kBufferFrames, nullptr, 0) != 0) {
+      Mix_OpenAudioDevice(kSampleRate, AUDIO_F32SYS, 2, kBufferFrames, nullptr, 0) != 0) {
     logWarning("no audio device, so the game is silent: {}", SDL_GetError());
     return;
   }
@@ -98,12 +100,19 @@ Mixer::Mixer() {
   Mix_AllocateChannels(kChannels);
   device_ = std::make_unique<Device>();
   device_->preloader = std::jthread([device = device_.get()](const std::stop_token& stop) { device->preload(stop); });
+  Mix_SetPostMix(
+      [](void* device, Uint8* stream, int bytes) {
+        const std::span samples(reinterpret_cast<float*>(stream), std::size_t(bytes) / sizeof(float));
+        static_cast<Device*>(device)->limiter.process(samples, std::tuple_size_v<Frame>);
+      },
+      device_.get());
   openMixer = this;
 }
 
 Mixer::~Mixer() {
   if (!device_) return;
   openMixer = nullptr;
+  Mix_SetPostMix(nullptr, nullptr);
   Mix_HaltChannel(-1);
   device_.reset();
   Mix_CloseAudio();
