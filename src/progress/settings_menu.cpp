@@ -100,9 +100,11 @@ void AnimationManager::MusicOff(Ref<Object> Off) {
   }
 }
 
-void AnimationManager::Info() {
+void AnimationManager::Info() { showHelpCard(helpPanel, UIManager::Instance().CanvasTranfrom()); }
+
+void AnimationManager::showHelpCard(const std::string& cardTemplate, Ref<Object> parent) {
   playButtonSound();
-  const Ref<Object> card = spawn(helpPanel, UIManager::Instance().CanvasTranfrom());
+  const Ref<Object> card = spawn(cardTemplate, parent);
   card->at("Step1/img_tip/img_text")->active(false);
   card->at("Step1/img_tip/img_help")->active(true);
   card->at<Text>("Step1/btn/Start")->text = "OK";

@@ -19,6 +19,7 @@ class loadingPage : public Component {
   void bindDrawer();
   void SettingBtnClick();
   void showExitDialog();
+  void showHelp();
 
   Ref<SoundSource> audioS;
   Ref<Object> RatePanel;
