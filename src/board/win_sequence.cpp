@@ -89,6 +89,7 @@ void storeResult() {
   if (MGameDataInfo::GetStarForLevel(level) < turn.stars) MGameDataInfo::SetStarForLvel(level, turn.stars);
   if (MGameDataInfo::GetBestScoreForLevel(level) < score) MGameDataInfo::storeWinningScore(level, score);
   GetGameData::PushScoreDataToDic(level, score, turn.stars);
+  mainscript::ScoreFinal = true;
 }
 
 // Returns whether the tip has progress of an unfinished daily task to show.

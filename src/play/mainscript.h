@@ -21,6 +21,9 @@ class mainscript final : public Component {
  public:
   static inline Ref<mainscript> Instance;
   static inline int Score = 0;
+  // Once the won level's result is stored, a bubble that is still falling earns nothing, so that the score on show
+  // stays the one recorded and shown on the won panel.
+  static inline bool ScoreFinal = false;
   static inline int doubleScore = 1;  // what a cup's own value is multiplied by
   static inline Vec2 lastBall{0};     // where the last shot stopped
   // The plain colours still on the field, keyed 0, 1, 2... in the order found.

@@ -17,12 +17,14 @@ Ref<Text> floatText(const std::string& templatePath, const std::string& text, Ve
 }  // namespace
 
 void mainscript::PopupScore(int value, Vec2 position) {
+  if (ScoreFinal) return;
   Score += value;
   floatText(popupScore, std::to_string(value), position);
 }
 
 void mainscript::PopupScore(
     const std::string& value, Vec2 position, float scale, const std::optional<TextStyle>& mFont) {
+  if (ScoreFinal) return;
   Score += parseInt(value).value();
   const Ref<Text> label = floatText(popupScore, value, position);
   label->color = kWhite;

@@ -42,6 +42,7 @@ void mainscript::onCreate() {
 void mainscript::onStart() {
   Instance = *this;
   Score = 0;
+  ScoreFinal = false;
   doubleScore = 1;
   topBorder += GameScreenFit::GetTopBorederMinHeight() - GameScreenFit::ScreenData().TopBorderPos;  // taller screens
   object().get<SoundSource>()->volume(prefs::getInt("noSound") == 1 ? 0 : kOwnVolume);

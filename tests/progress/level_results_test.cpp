@@ -1,12 +1,14 @@
 #include "board/game_switches.h"
 #include "board/level_data.h"
 #include "board/level_status.h"
+#include "drive/autoplay/player.h"
 #include "drive/level_access.h"
 #include "engine/audio/sound.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
 #include "engine/ui/widgets.h"
 #include "kits/ads/simulated_ads.h"
+#include "play/mainscript.h"
 #include "progress/journey.h"
 #include "services/auto_rate_panel.h"
 #include "shell/game_root.h"
@@ -142,6 +144,15 @@ TEST(LostPanel, BackOffersTheLevelAgainOnTheMapButCloseDoesNot) {
   game.tap("GameFaildPanel/Panel/Main/CloseBtn");
   EXPECT_FALSE(game.awaitTop("GameStarPanel", 6));
   EXPECT_EQ(game.scene(), "map");
+}
+
+TEST(WonPanel, BubblesStillFallingWhenTheResultIsStoredEarnNoPointsTheRecordLacks) {
+  Driver game({.game = {.offline = true}, .level = 1});
+  ASSERT_TRUE(autoplay::playLevel(game).won);
+  const int recorded = prefs::getInt("Score1");
+  game.wait(6);  // long enough for the last bubbles to land in a cup
+  EXPECT_EQ(mainscript::Score, recorded);
+  EXPECT_EQ(game.text("GameCountPanel/Panel/Main/Text_score"), std::to_string(recorded));
 }
 
 TEST(WonPanel, ARecordShowsStarsAndBadgeAndALowerReplayKeepsIt) {
