@@ -88,6 +88,8 @@ void ShopPanel::New_SetRemoveADdate() {
   server.UpdateUserInfo(server.GetUserID(), mServer::userInfoList::is_vip, "1");
 }
 
+bool ShopPanel::IsRemoveAD() { return MGameDataInfo::IsRemoveAd(); }
+
 void ShopPanel::onCreate() {
   mShopPanel = this;
   coinsNum = object().at<Text>("panelInfo/txt_myCoins");

@@ -21,6 +21,7 @@ class ShopPanel : public BasePanel {
   static void buyProduct(const kits::Product& product);
   // Removes the ads for good, here and on the server.
   static void New_SetRemoveADdate();
+  static bool IsRemoveAD();
 
   void refreshUI();
   // Sends a flight of coins from the pack to the counter.

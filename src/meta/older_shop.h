@@ -24,6 +24,8 @@ class RedozaSDKManage {
   void AD_PlayBanner();
   void AD_PlayBanner2();
   void Clsoe_AD_Banner();
+  // Shows nothing and counts nothing: the result panels pace their interstitials through the newer facade.
+  void AD_PlayIntersitial() {}
   void AD_PlayVideo(Action action);
 
   void Facebook_Login(Action action);

@@ -29,6 +29,12 @@ bool TurnTabelPanel::IsCouldClick() {
   return !elapsed || *elapsed > mTimeDistance * kSecondsPerMinute;
 }
 
+std::string TurnTabelPanel::LastTurnTable() { return prefs::getString(kLastSpinKey); }
+
+void TurnTabelPanel::LastTurnTable(const std::string& value) { prefs::setString(kLastSpinKey, value); }
+
+void TurnTabelPanel::TurnTabelDataParse() { GetDataFormService(); }
+
 void TurnTabelPanel::onCreate() {
   mTurnTable = object().at("TurnTable");
   mClickBtn = object().at("ClickBtn");

@@ -15,6 +15,12 @@ class TurnTabelPanel : public BasePanel {
   bool IsActivateCountdown = true;
 
   static bool IsCouldClick();
+  // The moment of the last spin, as stored.
+  static std::string LastTurnTable();
+  static void LastTurnTable(const std::string& value);
+
+  // Asks the server for its prizes again; they arrive as on the first start.
+  void TurnTabelDataParse();
 
   void OnEnter() override;
 

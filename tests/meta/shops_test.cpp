@@ -107,6 +107,7 @@ TEST(ShopsAcrossARestart, APackBoughtOfflineKeepsItsCoinsAndRemovedAdsWhenTheSer
   EXPECT_EQ(prefs::getInt("Gems"), 3000);
   EXPECT_EQ(prefs::getInt("RemoveAD"), 1);
   EXPECT_TRUE(MGameDataInfo::IsRemoveAd());
+  EXPECT_TRUE(ShopPanel::IsRemoveAD());
   EXPECT_EQ(game.text("CoinArea"), "3000");
   const mServerDataList record = server.record(prefs::getString("ServerID_IMEI"));
   EXPECT_EQ(std::tuple(record.coin, record.is_vip), std::tuple("3000", "1")) << "the server has caught up";
@@ -196,6 +197,7 @@ TEST_F(Shops, FiveVideosADayPayCoinsAndLeaveTheAds) {
   EXPECT_EQ(game.text("TipPointer"), "0");
   EXPECT_THROW(game.tap("product_video/btn_pur_4"), DriveError);
   EXPECT_FALSE(MGameDataInfo::IsRemoveAd());
+  EXPECT_FALSE(ShopPanel::IsRemoveAD());
 
   // Reopened before its exit has ended, the shop stays.
   wallClock::shift(24 * 3600);

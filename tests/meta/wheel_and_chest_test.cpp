@@ -45,6 +45,7 @@ TEST_F(Wheel, PaysAtOnceStopsOnItsSectorAndCoolsDown) {
   EXPECT_EQ(coins(), before + 21) << "a roll of 10 goes to the second sector";
   EXPECT_EQ(game.text("CountDownTime"), "05:00");
   EXPECT_FALSE(TurnTabelPanel::IsCouldClick());
+  EXPECT_TRUE(DateTime::parse(TurnTabelPanel::LastTurnTable()));
 
   game.wait(4.9f);
   EXPECT_GT(game.find("TurnTable")->localRotation(), 45 - 1800);
@@ -114,11 +115,23 @@ TEST(WheelAcrossARestart, KeepsCountingDownItsCooldown) {
 TEST_F(Wheel, KeepsItsOwnPrizesAndTheStoredCooldownWhenTheReplyIsJunk) {
   game.server().script("/lottery/get_conf", {"<html>"});
   openMap();
-  prefs::setString("LastTurnTabelClickTime", DateTime::now().plusSeconds(-175).text());
+  TurnTabelPanel::LastTurnTable(DateTime::now().plusSeconds(-175).text());
   tapAndWait("TurnTablePanelEnter", 0.5f);
   EXPECT_EQ(game.text("CountDownTime"), "02:05");
   EXPECT_EQ(game.find("TurnTable")->childCount(), 8);
   EXPECT_EQ(game.text("TurnTable/RewardItem"), "x30");
+}
+
+TEST_F(Wheel, AsksAgainForThePrizesWhenTold) {
+  game.server().script("/lottery/get_conf", {"<html>"});
+  openMap();
+  tapAndWait("TurnTablePanelEnter", 0.5f);
+  EXPECT_EQ(game.text("TurnTable/RewardItem"), "x30");
+
+  game.server().script("/lottery/get_conf", wheelOfTens());
+  game.find("TurnTablePanel")->get<TurnTabelPanel>()->TurnTabelDataParse();
+  game.wait(0.5f);
+  EXPECT_EQ(game.text("TurnTable/RewardItem"), "x11");
 }
 
 class StarChest : public OnTheMap {

@@ -203,6 +203,8 @@ TEST_F(Ads, AVideoThatFailsToShowAnswersNothingAndTheNextPressRecovers) {
 
 TEST_F(Ads, EverySecondPressIsDueUnlessOneIsTakenBack) {
   game.wait(0.1f);
+  // The older facade's interstitial neither shows one nor counts towards the next.
+  REDOZA::RedozaSDKManage::Instance().AD_PlayIntersitial();
   std::vector<bool> due;
   for (int press = 1; press <= 5; ++press) {
     bool wasDue = false;
