@@ -27,13 +27,21 @@ void mDailyCheckPanel::ExtraGift::Setting(std::string_view mdata) {
   }
 }
 
-void mDailyCheckPanel::onEnable() {
+void mDailyCheckPanel::onEnable() { StartAni(); }
+
+void mDailyCheckPanel::StartAni() {
   playClip(object(), "PanelEnterEXIT");
   signIn::GetServerDailyData(signIn::KeepReply::Yes, whileAlive([this](const DataResult& record) {
     record_ = record;
     IsContinueCheck = false;
     PnaelBaseDataSetting();
   }));
+}
+
+void mDailyCheckPanel::CloseAni() { rewindClip(object(), "PanelEnterEXIT"); }
+
+Routine mDailyCheckPanel::DelayExecute(Action action, float delay) {
+  return mFunctionManager::IE_delayAction(std::move(action), delay);
 }
 
 void mDailyCheckPanel::onStart() {

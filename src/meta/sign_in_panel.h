@@ -41,6 +41,12 @@ class mDailyCheckPanel : public BasePanel {
   void EndCheck();
   void ContinueCheck();
 
+  // The entrance with a fresh look at the server's record, and the entrance run back from its end.
+  void StartAni();
+  void CloseAni();
+  // Ends with the panel.
+  Routine DelayExecute(Action action, float delay);
+
   // Once the reward pop-up has gone, a seventh day shows and pays the whole of the week's extra reward.
   Routine GetExtraGift(int day);
 

@@ -182,6 +182,26 @@ TEST_F(SignIn, TheWeeksExtraGiftWaitsForThePopUpAndPaysEveryItem) {
   EXPECT_TRUE(game.shown("DailyCheckPanel/ExtraGiftAni/Panel/Gift/Capacity2/Prop"));
 }
 
+TEST_F(SignIn, ThePanelRunsItsEntranceBackAndForthAndDelaysAnAction) {
+  returnAfter(3, 2);
+  tapAndWait("DailyBtn", 2);
+  const Ref<mDailyCheckPanel> panel = game.find("DailyCheckPanel")->get<mDailyCheckPanel>();
+  const Ref<Object> body = game.find("DailyCheckPanel/Image");
+  panel->CloseAni();
+  game.wait(0.5f);
+  EXPECT_FLOAT_EQ(body->scale().x, 0.6f);
+  panel->StartAni();
+  game.wait(0.5f);
+  EXPECT_FLOAT_EQ(body->scale().x, 1);
+
+  int ran = 0;
+  panel->startRoutine(panel->DelayExecute([&] { ++ran; }, 1));
+  game.wait(0.9f);
+  EXPECT_EQ(ran, 0);
+  game.wait(0.2f);
+  EXPECT_EQ(ran, 1);
+}
+
 // More items than slots leap out of the middle one: the fourth to the left, the rest to the right.
 TEST_F(SignIn, AGiftOfFiveItemsSendsTheLastTwoOutOfTheMiddle) {
   openMap();
