@@ -137,6 +137,20 @@ Routine TaskSystem::countDown(int secondsLeft) {
   setUpDayTask();
 }
 
+Routine TaskSystem::popIn() {
+  constexpr float kOvershoot = 1.1f;
+  constexpr float kGrowSeconds = 0.25f;
+  constexpr float kHoldSeconds = 0.25f;
+  constexpr float kSettleSeconds = 0.1f;
+  for (const Ref<Object>& section : {mLineTask, mDayTask}) {
+    section->scale(0);
+    tween::scale(section, kOvershoot, kGrowSeconds);
+  }
+  co_await seconds(kHoldSeconds);
+  for (const Ref<Object>& section : {mLineTask, mDayTask}) tween::scale(section, 1, kSettleSeconds);
+  wireButtons();
+}
+
 void TaskSystem::wireButtons() {
   const auto wire = [](Ref<Object> button, Action action) {
     onClick(button, [action] {

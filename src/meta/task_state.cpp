@@ -17,6 +17,8 @@ constexpr const char* kDayTaskKey = "DayTaskID";
 constexpr const char* kDayStartKey = "DayTaskTime";
 constexpr const char* kClaimedKey = "Day_HadClickClaim";
 constexpr const char* kFirstPressKey = "IsGetDayTaskFristID";
+constexpr const char* kLastDrawKey = "LastDayTaskID";
+constexpr int kLineTasksToForget = 3;
 
 constexpr int kNewcomersDayTask = 203;
 constexpr int DayTaskDistanceTime = 5;  // minutes in a test build's day
@@ -86,6 +88,14 @@ bool IsGetDayTaskFristID() {
 
 void IsGetDayTaskFristID(bool pressed) {
   if (pressed) prefs::setString(kFirstPressKey, "true");
+}
+
+void DeleteTaskData() {
+  for (const char* key : {kLineTaskKey, kDayTaskKey, kDayStartKey, kLastDrawKey, kClaimedKey}) prefs::erase(key);
+  for (int id = mGameDate::TaskSystem::kFirstLineTask; id < mGameDate::TaskSystem::kFirstLineTask + kLineTasksToForget;
+       ++id) {
+    prefs::erase(lineClaimedKey(id));
+  }
 }
 
 }  // namespace taskState

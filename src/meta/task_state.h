@@ -22,6 +22,9 @@ void GethadClickClaim(bool claimed);
 bool IsGetDayTaskFristID();
 void IsGetDayTaskFristID(bool pressed);
 
+// For development: the tasks start over, from the first line task and a new day.
+void DeleteTaskData();
+
 // The last claimed level in the server's task record: 0 for an error code, nothing for an unreadable reply.
 std::optional<int> claimedLevelIn(const std::string& reply);
 

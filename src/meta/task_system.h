@@ -32,6 +32,9 @@ class TaskSystem : public BasePanel {
   void OnResume() override;
   void OnExit() override;
 
+  // The two sections grow in past their size and settle, then take taps.
+  Routine popIn();
+
   // Dresses the parent's picture as the bubble of that kind.
   static void SettingBallChi_Static(CollectKind kind, Ref<Object> parent);
 

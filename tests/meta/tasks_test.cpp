@@ -1,6 +1,9 @@
 #include "engine/input/input.h"
 #include "engine/net/http.h"
 #include "meta/on_the_map.h"
+#include "meta/task_data_manager.h"
+#include "meta/task_state.h"
+#include "meta/task_system.h"
 #include "progress/game_data.h"
 #include "shell/loading_panel.h"
 #include "shell/ui_manager.h"
@@ -117,6 +120,68 @@ TEST_F(Tasks, TheBackKeyDuringTheExitLeavesTheMenu) {
   game.key(kBackKey);
   game.wait(1);
   EXPECT_THAT(game.panels(), ElementsAre("MainMenuPanel"));
+}
+
+TEST_F(Tasks, TheSectionsPopInAndTheDevelopersResetStartsTheTasksOver) {
+  openMap(8);
+  tapAndWait("TaskSystemEnter");
+  game.tap("LineTask/mButton_Clain");
+  tapAndWait("TaskSystemPanel/GetRewardPanlel", 3);
+  ASSERT_EQ(taskState::GetLineTaskID(), 102);
+
+  const Ref<TaskSystem> panel = game.find("TaskSystemPanel")->get<TaskSystem>();
+  const Ref<Object> line = game.find("TaskSystemPanel/Panel/LineTask");
+  panel->startRoutine(panel->popIn());
+  game.tick();
+  EXPECT_LT(line->scale().x, 0.5f);
+  game.wait(0.24f);
+  EXPECT_GT(line->scale().x, 1.05f);
+  game.wait(0.2f);
+  EXPECT_FLOAT_EQ(line->scale().x, 1);
+  EXPECT_FLOAT_EQ(game.find("TaskSystemPanel/Panel/DayTask")->scale().x, 1);
+
+  prefs::setInt("LastDayTaskID", 205);
+  prefs::setString("LineTask_104", "true");
+  taskState::DeleteTaskData();
+  for (const char* key :
+      {"LineTaskID", "LineTask_101", "DayTaskID", "DayTaskTime", "LastDayTaskID", "Day_HadClickClaim"}) {
+    EXPECT_FALSE(prefs::has(key)) << key;
+  }
+  EXPECT_TRUE(prefs::has("LineTask_104")) << "only the first three line tasks are forgotten";
+  EXPECT_EQ(taskState::GetLineTaskID(), 101);
+  EXPECT_FALSE(taskState::GetLineTaskIDStatue(101));
+}
+
+TEST(TaskRecord, ReadsKindTargetAndDoneAndCountsOnlyItsKind) {
+  using Kind = TaskDataManager::CollectKind;
+  TaskDataManager& record = TaskDataManager::Instance();
+  const struct {
+    const char* stored;
+    std::optional<Kind> kind;
+    int target, done;
+  } cases[] = {
+      {"4_50_12", Kind::violet, 50, 12},
+      {"", std::nullopt, 0, 0},
+      {"4_50", std::nullopt, 0, 0},
+      {"4_x_12", std::nullopt, 0, 0},
+      {"99_50_12", std::nullopt, 0, 0},
+  };
+  for (const auto& each : cases) {
+    prefs::setString("DayTasdData", each.stored);
+    record.ReadDayTask();
+    EXPECT_EQ(record.DayTaskKind, each.kind) << each.stored;
+    EXPECT_EQ(std::pair(record.DayTaskTarget, record.DayTaskDone), std::pair(each.target, each.done)) << each.stored;
+  }
+
+  prefs::setString("DayTasdData", "4_50_12");
+  record.ReadDayTask();
+  record.Collect(Kind::violet);
+  record.Collect(Kind::red);
+  EXPECT_EQ(record.DayTaskDone, 13);
+  prefs::erase("DayTasdData");
+  record.ReadDayTask();
+  record.Collect(Kind::blue);
+  EXPECT_EQ(record.DayTaskDone, 0) << "without a task nothing counts";
 }
 
 TEST(TasksInALevel, PlayClosesThePanelAndLeavesTheLevelRunning) {
