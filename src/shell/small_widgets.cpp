@@ -29,8 +29,9 @@ void AutoDestroy::onEnable() {
   after(kShownSeconds, [this] { object().active(false); });
 }
 
+// A press can come in the first frame of a level, before its rules have started.
 void OldButton::onColliderPress() {
-  if (object().name() == "Change" && GamePlay::Instance->GameStatus() == GameState::Playing) {
+  if (object().name() == "Change" && GamePlay::Instance && GamePlay::Instance->GameStatus() == GameState::Playing) {
     mainscript::Instance->ChangeBoost();
   }
 }

@@ -15,6 +15,17 @@ namespace {
 
 const std::string kWheel = levelText(ModeGame::Rounded, 20, "0\n0\n0\n0 0 0 0 1 3\n0 0 0 0 3 7 1\n0 0 0 0 1 3");
 
+TEST(LevelOpening, ASwapPressedWhileTheLevelIsBeingMadeIsIgnored) {
+  Driver game({.level = 12});
+  waitUntilReady(game);
+  const Vec2 swap = Camera::main()->worldToScreen(findObject("Change")->position());
+  scenes::load("game");
+  ASSERT_TRUE(game.waitUntil([] { return !GamePlay::Instance; }));
+  game.pressScreen(swap);
+  game.release();
+  waitUntilReady(game);
+}
+
 TEST(LevelOpening, RaisesTheFieldThenShowsTheBannerThenPresentsTheFirstBubble) {
   Driver game(withLevelFile(1, levelText(ModeGame::Vertical, 20, solidRows(20) + "0 2")));
   game.boot();
