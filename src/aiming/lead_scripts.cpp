@@ -8,6 +8,7 @@
 #include "progress/game_data.h"
 #include "progress/menu_animator.h"
 #include "progress/player_store.h"
+#include "shell/audio_manager.h"
 #include "shell/function_manager.h"
 
 namespace {
@@ -112,6 +113,7 @@ void LeadPanel::attachListeners(int openingLevel) {
   using enum LeadPointerEvent;
   if (openingLevel == 1) {
     onControl(Lead1, "Step1/btn", PointerClick, [this] {
+      playButtonSound();
       MarkStepDone(0);
       logInfo("NextStep");
     });
@@ -131,6 +133,7 @@ void LeadPanel::attachListeners(int openingLevel) {
     onControl(madeLead3, "Line/Point2/point (16)/Image", PointerDown, [] { LeadClickLogic::finishWallBounce(); });
   } else if (openingLevel == 4 || openingLevel == 10) {
     onControl(EampLead4, "Step1/btn", PointerClick, [this] {
+      playButtonSound();
       MarkStepDone(0);
       switchGameLogicOn();
     });
@@ -142,7 +145,10 @@ void LeadPanel::attachListeners(int openingLevel) {
       });
     }
   } else if (teachesBooster(openingLevel)) {
-    onControl(madeLead8, "Step/btn", PointerClick, [this] { MarkStepDone(0); });
+    onControl(madeLead8, "Step/btn", PointerClick, [this] {
+      playButtonSound();
+      MarkStepDone(0);
+    });
     onControl(madeLead8, "Step2/Shade/ClickArea", PointerDown, [this, openingLevel] {
       if (StepDone(1)) return;  // a second press must not use a second booster
       MarkStepDone(1);

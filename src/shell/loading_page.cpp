@@ -61,7 +61,11 @@ void loadingPage::bindDrawer() {
                              .music = [this](Ref<Object> mark) { MusicOff(mark); },
                              .sound = [this](Ref<Object> mark) { SoundOff(mark); },
                              .info = [this] { showHelp(); },
-                             .quit = [this] { showExitDialog(); }});
+                             .quit =
+                                 [this] {
+                                   playButtonSound();
+                                   showExitDialog();
+                                 }});
 }
 
 // The card is shown over the start screen with the drawer shut, as the exit dialog is.

@@ -138,7 +138,11 @@ void MainMenuPanel::bindDrawer() {
                              .music = [menu](Ref<Object> mark) { menu->MusicOff(mark); },
                              .sound = [menu](Ref<Object> mark) { menu->SoundOff(mark); },
                              .info = [menu] { menu->Info(); },
-                             .quit = [this] { object().getInParents<GameRoot>()->EscLogic(); }});
+                             .quit =
+                                 [this] {
+                                   playButtonSound();
+                                   object().getInParents<GameRoot>()->EscLogic();
+                                 }});
 }
 
 void MainMenuPanel::SettingBtnClick() {

@@ -11,6 +11,7 @@
 #include "common/boost_type.h"
 #include "common/layers.h"
 #include "drive/driver.h"
+#include "engine/audio/sound.h"
 #include "engine/render/camera.h"
 #include "engine/ui/image.h"
 #include "play/mainscript.h"
@@ -50,7 +51,10 @@ TEST(FirstLesson, OpensAfterTheFirstBubbleHoldsTheLevelAndMovesOnAtEachTap) {
   EXPECT_THAT(game.panels(), testing::ElementsAre("MainMenuPanel", "LeadPanel"));
   EXPECT_EQ(mainscript::Instance->shotsFired(), 0);
 
+  const auto clicks = [] { return std::ranges::count(audio::history(), "button", &audio::Played::name); };
+  const auto before = clicks();
   game.tap("Step1/btn");
+  EXPECT_EQ(clicks(), before + 1) << "the button answers with a click";
   EXPECT_LE(secondsUntil(game, [&] { return game.shown("Step2"); }), 0.2f);
   // The finger shows the shot before the field may be touched.
   game.press({0, 2});
