@@ -16,7 +16,9 @@ using Catalogue = std::map<std::string, Picture, std::less<>>;
 Catalogue readCatalogue() {
   Catalogue pictures;
   const auto index = nlohmann::json::parse(files::read(resources::folder() / "art/index.json").value_or("{}"));
-  for (const auto& [path, entry] : index.items()) {
+  for (const auto& item : index.items()) {
+    const std::string& path = item.key();
+    const nlohmann::json& entry = item.value();
     const auto pair = [&](const char* key) { return Vec2{entry[key][0].get<float>(), entry[key][1].get<float>()}; };
     const auto& rim = entry["border"];
     pictures[path] = std::make_shared<PictureData>(
