@@ -17,8 +17,6 @@ class AnimationManager : public Component {
   void SoundOff(Ref<Object> Off);
   void MusicOff(Ref<Object> Off);
   void Info();
-  // How to play, over the parent's other children; its button closes it.
-  static void showHelpCard(const std::string& cardTemplate, Ref<Object> parent);
   void Quit();
 
   // Boosters.

@@ -100,11 +100,9 @@ void AnimationManager::MusicOff(Ref<Object> Off) {
   }
 }
 
-void AnimationManager::Info() { showHelpCard(helpPanel, UIManager::Instance().CanvasTranfrom()); }
-
-void AnimationManager::showHelpCard(const std::string& cardTemplate, Ref<Object> parent) {
+void AnimationManager::Info() {
   playButtonSound();
-  const Ref<Object> card = spawn(cardTemplate, parent);
+  const Ref<Object> card = spawn(helpPanel, UIManager::Instance().CanvasTranfrom());
   card->at("Step1/img_tip/img_text")->active(false);
   card->at("Step1/img_tip/img_help")->active(true);
   card->at<Text>("Step1/btn/Start")->text = "OK";

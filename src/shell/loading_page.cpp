@@ -8,7 +8,6 @@
 #include "online/game_date.h"
 #include "online/link_components.h"
 #include "progress/game_data.h"
-#include "progress/menu_animator.h"
 #include "services/sdk_facade.h"
 #include "shell/audio_manager.h"
 #include "shell/button_extension.h"
@@ -22,7 +21,6 @@ constexpr int kEditorOpenLevels = 105;
 constexpr int kAllStars = 3;
 constexpr float kLeaveSeconds = 0.2f;
 constexpr Vec2 kOutOfSight{-5000, -5000};
-constexpr char kHelpCard[] = "GamePrefab/HelpCard";  // the map's drawer shows the same card
 
 // Developers start with the map open.
 int levelsGivenAway() {
@@ -60,18 +58,12 @@ void loadingPage::bindDrawer() {
   drawer_.bind(object(), {.toggle = [this] { SettingBtnClick(); },
                              .music = [this](Ref<Object> mark) { MusicOff(mark); },
                              .sound = [this](Ref<Object> mark) { SoundOff(mark); },
-                             .info = [this] { showHelp(); },
+                             .info = {},
                              .quit =
                                  [this] {
                                    playButtonSound();
                                    showExitDialog();
                                  }});
-}
-
-// The card is shown over the start screen with the drawer shut, as the exit dialog is.
-void loadingPage::showHelp() {
-  AnimationManager::showHelpCard(kHelpCard, object());
-  SettingBtnClick();
 }
 
 void loadingPage::SettingBtnClick() {

@@ -19,7 +19,6 @@ class loadingPage : public Component {
   void bindDrawer();
   void SettingBtnClick();
   void showExitDialog();
-  void showHelp();
 
   Ref<SoundSource> audioS;
   Ref<Object> RatePanel;

@@ -77,25 +77,6 @@ TEST(StartScreen, DrawerSwitchesAreStoredAndItsExitDialogDoesNotCostTheMapItsInt
   EXPECT_FALSE(findObject<SoundSource>("Music")->playing());
 }
 
-TEST(StartScreen, TheDrawersInfoShowsHowToPlayWithTheDrawerShutAndItsButtonClosesIt) {
-  Driver game(offline());
-  storeVeteran(3);
-  game.tap("OpenBtn");
-  game.wait(0.5f);
-  game.tap("Info");
-  game.wait(0.5f);
-  EXPECT_TRUE(game.shown("HelpCard/Step1/img_tip/img_help"));
-  EXPECT_EQ(game.text("HelpCard/Step1/btn/Start"), "OK");
-  EXPECT_THROW(game.tap("Quit"), DriveError) << "the drawer has gone";
-
-  game.tap("HelpCard/Step1/btn");
-  game.wait(1);
-  EXPECT_FALSE(game.find("HelpCard"));
-  game.tap("btn_play");
-  game.wait(2);
-  EXPECT_THAT(game.panels(), ElementsAre("MainMenuPanel"));
-}
-
 TEST(StartScreen, ANewcomerWhoLeavesLevelOneAbruptlyIsNotAskedAgainAndPaysALife) {
   const TemporaryFolder data;
   DriverOptions options;
