@@ -6,6 +6,7 @@
 #include "engine/ui/text.h"
 #include "engine/ui/widgets.h"
 #include "online/game_date.h"
+#include "online/image_manager.h"
 #include "online/ranking.h"
 #include "online/server_client.h"
 #include "progress/game_data.h"
@@ -21,6 +22,8 @@ constexpr float kRevealDelay = 1;
 constexpr float kRowPopSeconds = 0.2f;
 constexpr float kClosingSeconds = 0.5f;
 constexpr float kOwnRowRetrySeconds = 1;
+constexpr const char* kCompleteMenu = "CanvasGlobal/MenuComplete";
+constexpr int kMenuStars = 3;
 
 }  // namespace
 
@@ -56,12 +59,40 @@ void mRankingPanel::close() {
 void mRankingPanel::OnExit() {
   acceptInput(false);
   stopRoutines();
+  RecoverEffect();
   const Ref<ClipPlayer> player = object().get<ClipPlayer>();
   player->speed = -1;
   player->play(kOpeningClip);
   // The panel below takes input again at once, and a quick reopening must not get this dying one.
   UIManager::Instance().DestroyPanel(UIPanelType::RankingPanel);
   after(kClosingSeconds, [this] { object().remove(); });
+}
+
+Routine mRankingPanel::waitForPicture(std::string userId, Ref<Image> image, float interval) {
+  Picture stored = ImageManager::Instance().GetPicFormLocal(userId);
+  while (!stored) {
+    co_await seconds(interval);
+    stored = ImageManager::Instance().GetPicFormLocal(userId);
+  }
+  image->picture = stored;
+}
+
+void mRankingPanel::CloseEffect() {
+  const Ref<Object> menu = findObject(kCompleteMenu);
+  if (!menu) return;
+  for (int number = 1; number <= kMenuStars; ++number) {
+    const Ref<Object> star = menu->find(fmt::format("Image/Star{}", number));
+    if (!star || !star->active()) continue;
+    star->active(false);
+    hiddenStars_.push_back(star);
+  }
+}
+
+// Only what was hidden comes back, so stars not earned stay dark.
+void mRankingPanel::RecoverEffect() {
+  for (const Ref<Object>& star : std::exchange(hiddenStars_, {})) {
+    if (star) star->active(true);
+  }
 }
 
 Routine mRankingPanel::revealRows() {

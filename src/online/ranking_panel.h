@@ -20,6 +20,12 @@ class mRankingPanel : public BasePanel {
 
   void OnExit() override;
 
+  // Shows a player's stored picture on the image as soon as there is one, looking again at that interval.
+  Routine waitForPicture(std::string userId, Ref<Image> image, float interval);
+  // The stars of the level-complete menu would show through the panel: hidden while it is open.
+  void CloseEffect();
+  void RecoverEffect();
+
  private:
   struct Row {
     Ref<Object> object;
@@ -51,6 +57,7 @@ class mRankingPanel : public BasePanel {
   float mItem_height = 0;
   float mContent_LastPosY = 0;
   bool IsOutofRange = false;
-  bool StarCheck = false;            // the rows are laid out, so they may be recycled
-  int AddShowItemCubeageNumber = 0;  // the rows that the content has room for
+  bool StarCheck = false;                 // the rows are laid out, so they may be recycled
+  int AddShowItemCubeageNumber = 0;       // the rows that the content has room for
+  std::vector<Ref<Object>> hiddenStars_;  // shown again at the close
 };

@@ -4,8 +4,10 @@
 #include "engine/storage/files.h"
 #include "engine/ui/text.h"
 #include "engine/ui/widgets.h"
+#include "online/image_manager.h"
 #include "online/online_game.h"
 #include "online/partial_ranking.h"
+#include "online/ranking_panel.h"
 #include "online/small_ranking.h"
 
 namespace {
@@ -134,6 +136,35 @@ TEST_F(Ranking, ThePanelRecyclesItsRowsToTheEndAndBack) {
   EXPECT_TRUE(game.find("RankingPanel"));
   game.wait(0.15f);
   EXPECT_FALSE(game.find("RankingPanel"));
+}
+
+TEST_F(Ranking, ThePanelHidesTheCompleteMenusStarsUntilItClosesAndWaitsForAStoredPicture) {
+  startRanked(10, 20);
+  // The older level-complete menu, which the game's own scenes no longer carry.
+  const Ref<Object> stars = Object::create("Image", Object::create("MenuComplete", Object::create("CanvasGlobal")));
+  for (const char* name : {"Star1", "Star2", "Star3"}) Object::create(name, stars);
+  stars->at("Star3")->active(false);
+  open(UIPanelType::RankingPanel);
+  game.wait(1.5f);
+  const Ref<mRankingPanel> panel = game.find("RankingPanel")->get<mRankingPanel>();
+
+  panel->CloseEffect();
+  for (const char* name : {"Star1", "Star2", "Star3"}) EXPECT_FALSE(stars->at(name)->active()) << name;
+
+  const Ref<Image> avatar = game.find("RankingPanel/Image/UserInfo/avatar/Avatar")->get<Image>();
+  const Picture before = avatar->picture;
+  panel->startRoutine(panel->waitForPicture("Friend77", avatar, 0.5f));
+  game.wait(0.6f);
+  EXPECT_EQ(avatar->picture, before);
+  ImageManager::Instance().AddPicToLocal(engine::pictureOf({2, 2, std::vector<std::uint8_t>(16, 255)}), "Friend77");
+  game.wait(0.6f);
+  EXPECT_NE(avatar->picture, before);
+
+  game.key(kBackKey);
+  game.wait(1);
+  EXPECT_TRUE(stars->at("Star1")->active());
+  EXPECT_TRUE(stars->at("Star2")->active());
+  EXPECT_FALSE(stars->at("Star3")->active()) << "a star not earned stays dark";
 }
 
 TEST_F(Ranking, AnUnrankedPlayerCanScrollAndAnotherLevelStartsEmpty) {
