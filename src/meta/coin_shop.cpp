@@ -88,6 +88,12 @@ void ShopPanel::New_SetRemoveADdate() {
   server.UpdateUserInfo(server.GetUserID(), mServer::userInfoList::is_vip, "1");
 }
 
+void ShopPanel::SetRemoveADdate(bool removed) {
+  if (!removed || MGameDataInfo::IsRemoveAd()) return;
+  New_SetRemoveADdate();
+  if (mShopPanel) mShopPanel->RemoveAdShowLogic();
+}
+
 bool ShopPanel::IsRemoveAD() { return MGameDataInfo::IsRemoveAd(); }
 
 void ShopPanel::onCreate() {

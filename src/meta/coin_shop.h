@@ -21,6 +21,8 @@ class ShopPanel : public BasePanel {
   static void buyProduct(const kits::Product& product);
   // Removes the ads for good, here and on the server.
   static void New_SetRemoveADdate();
+  // The same for a true value, and the shop's remove-ads tip goes too.
+  static void SetRemoveADdate(bool removed);
   static bool IsRemoveAD();
 
   void refreshUI();

@@ -198,6 +198,10 @@ TEST_F(Shops, FiveVideosADayPayCoinsAndLeaveTheAds) {
   EXPECT_THROW(game.tap("product_video/btn_pur_4"), DriveError);
   EXPECT_FALSE(MGameDataInfo::IsRemoveAd());
   EXPECT_FALSE(ShopPanel::IsRemoveAD());
+  ShopPanel::SetRemoveADdate(false);
+  EXPECT_FALSE(ShopPanel::IsRemoveAD());
+  ShopPanel::SetRemoveADdate(true);
+  EXPECT_TRUE(ShopPanel::IsRemoveAD());
 
   // Reopened before its exit has ended, the shop stays.
   wallClock::shift(24 * 3600);
