@@ -83,8 +83,7 @@ TEST_F(Shops, APurchaseLeftUnfinishedIsGrantedOnceAtTheNextStart) {
 
 TEST(ShopsAcrossARestart, APackBoughtOfflineKeepsItsCoinsAndRemovedAdsWhenTheServerIsBack) {
   const TemporaryFolder data;
-  DriverOptions options;
-  options.game.dataDir = data.path();
+  const DriverOptions options = keptIn(data);
   runAndKill(options, [](Driver& game) {
     game.server().script("/sign/rewardlist", kServerError);
     openMap(game);
@@ -117,8 +116,7 @@ TEST(ShopsAcrossARestart, APackBoughtOfflineKeepsItsCoinsAndRemovedAdsWhenTheSer
 // Kills the game once a pack has been paid for and before it is delivered, then once right after a delivery.
 TEST(ShopsAcrossARestart, AKilledGameGrantsEachPaidPackOnce) {
   const TemporaryFolder data;
-  DriverOptions options;
-  options.game.dataDir = data.path();
+  const DriverOptions options = keptIn(data);
   const auto buy = [](Driver& game, const char* pack) {
     game.tap("CoinArea");
     game.wait(1);

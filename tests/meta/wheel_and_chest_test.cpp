@@ -86,8 +86,7 @@ TEST_F(Wheel, PaysItsOwnPrizesUntilTheServersArriveAndTakesThemOnlyOnceItHasStop
 
 TEST(WheelAcrossARestart, KeepsCountingDownItsCooldown) {
   const TemporaryFolder data;
-  DriverOptions options;
-  options.game.dataDir = data.path();
+  const DriverOptions options = keptIn(data);
   runAndKill(options, [](Driver& game) {
     game.server().script("/sign/rewardlist", kServerError);
     openMap(game);

@@ -24,8 +24,7 @@ std::vector<std::string> pathsOf(const std::vector<standin::Request>& requests) 
 // A player on the start screen of a fresh install, and again after the game was closed.
 TEST(OnlineStart, AFreshInstallLogsInOnceAndARestartReadsItsAccount) {
   const TemporaryFolder data;
-  DriverOptions options;
-  options.game.dataDir = data.path();
+  const DriverOptions options = keptIn(data);
   runAndKill(options, [](Driver& game) {
     ServerControl server(game);
     game.wait(2);
@@ -63,8 +62,7 @@ TEST(OnlineStart, AFreshInstallLogsInOnceAndARestartReadsItsAccount) {
 // Without a server the level is played and kept; the coins won meanwhile reach the server at the next start.
 TEST(OnlineStart, WhatWasWonWithoutTheServerSurvivesTheNextOnlineStart) {
   const TemporaryFolder data;
-  DriverOptions options;
-  options.game.dataDir = data.path();
+  DriverOptions options = keptIn(data);
   runAndKill(options, [](Driver& game) {
     ServerControl server(game);
     game.wait(2);

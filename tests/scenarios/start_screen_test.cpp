@@ -79,8 +79,7 @@ TEST(StartScreen, DrawerSwitchesAreStoredAndItsExitDialogDoesNotCostTheMapItsInt
 
 TEST(StartScreen, ANewcomerWhoLeavesLevelOneAbruptlyIsNotAskedAgainAndPaysALife) {
   const TemporaryFolder data;
-  DriverOptions options;
-  options.game.dataDir = data.path();
+  const DriverOptions options = keptIn(data);
   runAndKill(options, [](Driver& game) {
     game.tap("BtnAccept");
     game.tap("btn_play");

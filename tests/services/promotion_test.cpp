@@ -92,8 +92,7 @@ TEST_F(Promotion, TheFirstRunFetchesEverythingAndOffersWhatIsNotInstalled) {
 // Each run fetches the feed; only the first, and one that misses a picture, fetch pictures too.
 TEST(PromotionRuns, FetchWhatTheCacheLacks) {
   const TemporaryFolder data;
-  DriverOptions options;
-  options.game.dataDir = data.path();
+  const DriverOptions options = keptIn(data);
   const auto runFetches = [&](long expected) {
     runAndKill(options, [expected](Driver& game) {
       game.server().startRecording();

@@ -7,6 +7,7 @@
 #include <functional>
 
 #include "drive/driver.h"
+#include "drive/temporary_folder.h"
 #include "engine/core/fault.h"
 
 // Runs an earlier session of the game in a process of its own, which ends as if killed: nothing is closed.
@@ -21,4 +22,11 @@ inline void runAndKill(const DriverOptions& options, const std::function<void(Dr
   int status = 1;
   waitpid(child, &status, 0);
   ASSERT_EQ(status, 0) << "the earlier session failed or had a fault";
+}
+
+// Options for sessions that follow one another on the same data folder.
+inline DriverOptions keptIn(const TemporaryFolder& data) {
+  DriverOptions options;
+  options.game.dataDir = data.path();
+  return options;
 }
