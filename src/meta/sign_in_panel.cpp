@@ -157,7 +157,7 @@ void mDailyCheckPanel::claim(Ref<DailyItem> cell) {
   if (AutoCheckDaily::Instance) AutoCheckDaily::Instance->stopTip();
 
   const auto rewards = signIn::rewardsOf(record_, rewardIdOf(*cell), IsAutoClick && day == kDaysPerWeek);
-  signIn::claim(day, rewardIdOf(*cell), rewards, whileAlive([this, cell, rewards](bool granted) {
+  signIn::claim(record_, day, rewardIdOf(*cell), rewards, whileAlive([this, cell, rewards](bool granted) {
     if (granted) return present(*cell, rewards);
     cell->UpdateStatue(DailyItem::MStatue::ToDay);
     UIManager::Instance().popMessage(object(), "No connection. Try again later!", false);

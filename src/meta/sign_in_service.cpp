@@ -1,16 +1,86 @@
 #include "meta/sign_in_service.h"
 
+#include <algorithm>
+
 #include "meta/daily_data.h"
 #include "meta/daily_url.h"
 #include "meta/stored_time.h"
+#include "online/json_text.h"
 #include "online/server_client.h"
+#include "shell/function_manager.h"
 
 namespace signIn {
 namespace {
 
 constexpr const char* kStreakKey = "Daily_Checked";
+// A claim that the server may have taken and that is not yet paid. It is stored with the streak day, before the
+// request goes out, so that a game killed at any moment can finish it at the next start.
+constexpr const char* kPendingClaimKey = "Daily_PendingClaim";
 
+// A claim of this run is waiting for its reply.
 bool awaitingClaim = false;
+
+struct PendingClaim {
+  int rewardId = 0;
+  int daysBefore = 0;
+  std::optional<DateTime> lastTimeBefore;  // the server's last claim as the claim found it
+  std::vector<RewardAttribute> rewards;
+};
+
+void storePendingClaim(const PendingClaim& claim) {
+  Json rewards = Json::array();
+  for (const RewardAttribute& reward : claim.rewards) rewards.push_back({reward.Type, reward.Number, reward.Time});
+  prefs::setString(kPendingClaimKey,
+      Json{{"reward_id", claim.rewardId}, {"days_before", claim.daysBefore},
+          {"last_time", claim.lastTimeBefore ? Json(claim.lastTimeBefore->unixMillis()) : Json()}, {"rewards", rewards}}
+          .dump());
+}
+
+std::optional<PendingClaim> storedPendingClaim() {
+  const Json stored = parseJson(prefs::getString(kPendingClaimKey));
+  const std::optional<int> rewardId = parseInt(textOf(stored, "reward_id"));
+  const std::optional<int> daysBefore = parseInt(textOf(stored, "days_before"));
+  const Json& lastTime = memberOf(stored, "last_time");
+  const Json& rewards = memberOf(stored, "rewards");
+  if (!rewardId || !daysBefore || !(lastTime.is_null() || lastTime.is_number_integer()) || !rewards.is_array()) {
+    return std::nullopt;
+  }
+
+  PendingClaim claim{.rewardId = *rewardId, .daysBefore = *daysBefore};
+  if (lastTime.is_number_integer()) claim.lastTimeBefore = DateTime::fromUnixMillis(lastTime.get<std::int64_t>());
+  for (const Json& reward : rewards) {
+    if (!reward.is_array() || reward.size() != 3 || !std::ranges::all_of(reward, &Json::is_number_integer)) {
+      return std::nullopt;
+    }
+    claim.rewards.push_back({reward[0].get<int>(), reward[1].get<int>(), reward[2].get<int>()});
+  }
+  return claim;
+}
+
+void grantAll(const std::vector<RewardAttribute>& rewards) {
+  for (const RewardAttribute& reward : rewards) {
+    logInfo("获取奖励：类型:{}{}{}", reward.Type, reward.timed() ? "/限时:" : "/数量:", reward.amount());
+    mGameDate::DailyData::RewardLogic(reward);
+  }
+}
+
+// The server keeps the seventh day as the eighth (see its reward list).
+int recordedIdOf(int rewardId) { return rewardId == kDaysPerWeek ? rewardId + 1 : rewardId; }
+
+// A claim left by a run that ended before its reply: paid now if the server took it, or else taken back, so that
+// the day can be claimed again.
+void finishLeftClaim(const DataResult& record) {
+  if (awaitingClaim || !prefs::has(kPendingClaimKey)) return;
+  const std::optional<PendingClaim> left = storedPendingClaim();
+  prefs::erase(kPendingClaimKey);
+  if (!left) return logError("The sign-in claim left unfinished cannot be read");
+
+  const bool taken = record.last_reward == recordedIdOf(left->rewardId) && record.last_time &&
+                     record.last_time != left->lastTimeBefore;
+  logInfo("The sign-in claim of reward {} left unfinished was {}", left->rewardId, taken ? "taken" : "not sent");
+  if (taken) return grantAll(left->rewards);
+  GetCheckedNumber(left->daysBefore);
+}
 
 void requestList(KeepReply keep, std::function<void(const DataResult&)> callback) {
   mServer::Instance().DailyServer_Rewardlist(DailyUrl::GetDailyUser_id(), [=] {
@@ -21,6 +91,7 @@ void requestList(KeepReply keep, std::function<void(const DataResult&)> callback
       prefs::setString("DailyData", reply);
       storeNow("DailyGetTime");
     }
+    finishLeftClaim(*record);
     callback(*record);
   });
 }
@@ -67,29 +138,34 @@ std::vector<RewardAttribute> rewardsOf(const DataResult& record, int rewardId, b
   return {*reward};
 }
 
-void claim(int day, int rewardId, std::vector<RewardAttribute> rewards, std::function<void(bool granted)> done) {
+void claim(const DataResult& record, int day, int rewardId, std::vector<RewardAttribute> rewards,
+    std::function<void(bool granted)> done) {
   const int daysBefore = GetCheckedNumber();
   GetCheckedNumber(day);
+  storePendingClaim({rewardId, daysBefore, record.last_time, rewards});
   awaitingClaim = true;
 
   const auto grant = [=] {
     awaitingClaim = false;
+    prefs::erase(kPendingClaimKey);
     logInfo("领取逻辑:{}", day);
-    for (const RewardAttribute& reward : rewards) {
-      logInfo("获取奖励：类型:{}{}{}", reward.Type, reward.timed() ? "/限时:" : "/数量:", reward.amount());
-      mGameDate::DailyData::RewardLogic(reward);
-    }
+    grantAll(rewards);
     done(true);
   };
   const auto takeBack = [=] {
     awaitingClaim = false;
+    prefs::erase(kPendingClaimKey);
     GetCheckedNumber(daysBefore);
     done(false);
   };
-  mServer::Instance().DailyServer_GetReward(DailyUrl::GetDailyUser_id(), std::to_string(rewardId), grant, takeBack);
+  // The claim goes out only once the note of it has been committed, at the end of this tick.
+  const auto send = [=] {
+    mServer::Instance().DailyServer_GetReward(DailyUrl::GetDailyUser_id(), std::to_string(rewardId), grant, takeBack);
+  };
+  mFunctionManager::Instance().StartDelayExecute(send, 0);
 }
 
-bool claimUnderWay() { return awaitingClaim; }
+bool claimUnderWay() { return awaitingClaim || prefs::has(kPendingClaimKey); }
 
 std::string extraRewardText(const DataResult& record) { return rowOf(record, kDaysPerWeek).extra_reward; }
 

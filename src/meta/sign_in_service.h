@@ -21,8 +21,11 @@ void GetServerDailyData(KeepReply keep, std::function<void(const DataResult&)> c
 // What a day pays. Rows that cannot be read are logged and pay nothing.
 std::vector<RewardAttribute> rewardsOf(const DataResult& record, int rewardId, bool withExtra);
 
-// Counts the day and asks the server; then grants the rewards, or else takes the day back.
-void claim(int day, int rewardId, std::vector<RewardAttribute> rewards, std::function<void(bool granted)> done);
+// Counts the day and asks the server; then grants the rewards, or else takes the day back. The record is the one
+// on which the claim was judged due. A claim cut off by the end of the game is finished by the next reward list.
+void claim(const DataResult& record, int day, int rewardId, std::vector<RewardAttribute> rewards,
+    std::function<void(bool granted)> done);
+// Also while a claim left by an earlier run waits for the reward list.
 bool claimUnderWay();
 
 // The week's extra reward: that of the seventh row, in either week.

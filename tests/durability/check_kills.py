@@ -26,7 +26,8 @@ COUNTED_LEVELS = range(1, SAVED_LEVEL + 2)
 PLAYED_LEVELS = range(1, SAVED_LEVEL + 1)  # the driver gives the levels below a played one a star if they have none
 # Lives are left out: a level that was left before its won panel opened costs its life at the next start, by design.
 KEYS = ["Gems", "FireBallBoost", "ColorBallBoost", "FiveBallsBoost", "RemoveAD", "SimulatedStore.Serial",
-        "SimulatedStore.Unfinished", "SimulatedStore.Owned", "HadGetRewardStart", "RewardSystemTarget"] + [
+        "SimulatedStore.Unfinished", "SimulatedStore.Owned", "HadGetRewardStart", "RewardSystemTarget",
+        "Daily_Checked", "Daily_PendingClaim"] + [
         f"Level.{level:03d}.StarsCount" for level in COUNTED_LEVELS]
 SOONEST_KILL_S = 0.1
 PATIENCE_S = 120

@@ -1,3 +1,4 @@
+#include "drive/server_control.h"
 #include "engine/build/spawn.h"
 #include "engine/net/http.h"
 #include "meta/on_the_map.h"
@@ -5,6 +6,7 @@
 #include "progress/game_data.h"
 #include "shell/function_manager.h"
 #include "shell/ui_manager.h"
+#include "support/separate_session.h"
 
 namespace {
 
@@ -100,6 +102,59 @@ TEST(SignInAfterALevel, ComesBetweenTheLoadingPanelAndTheNextLevelsPanel) {
   game.tap("DailyCheckPanel/Image/CloseBtn");
   game.wait(1);
   EXPECT_THAT(game.panels(), ElementsAre("MainMenuPanel", "GameStarPanel"));
+}
+
+// The game is killed while the first day's claim is under way: once the server has taken it and before its reply,
+// or once the claim is stored and before it is sent. The next start pays the day once, either way. One case to a
+// test, since the killed session is forked before anything else has run.
+class SignInAcrossAKill : public testing::TestWithParam<bool> {};
+
+TEST_P(SignInAcrossAKill, TheDayIsPaidOnceWhereverTheClaimWasCut) {
+  const bool serverTookIt = GetParam();
+  const TemporaryFolder data;
+  const DriverOptions options = keptIn(data);
+  runAndKill(options, [serverTookIt](Driver& game) {
+    ServerControl server(game);
+    http::delayReplies("/sign/getreward", 30);
+    prepareToEnterLevel(2, false);
+    game.wait(1);
+    game.tap("btn_play");
+    const auto serverHasIt = [&] {
+      const auto record =
+          parseRewardList(server.call("GET", "/sign/rewardlist", {{"user_id", prefs::getString("Daily_userid")}}).body);
+      return record && record->last_reward == 1;
+    };
+    if (serverTookIt) {
+      ASSERT_TRUE(game.waitUntil(serverHasIt, 10));
+    } else {
+      ASSERT_TRUE(game.waitUntil([] { return prefs::has("Daily_PendingClaim"); }, 10));
+      EXPECT_FALSE(serverHasIt());
+    }
+    EXPECT_EQ(prefs::getInt("Daily_Checked"), 1);
+    EXPECT_EQ(prefs::getInt("Gems"), 0);
+  });
+
+  Driver game(options);
+  ServerControl server(game);
+  openMap(game);
+  game.wait(4);
+  EXPECT_EQ(prefs::getInt("Gems"), 20);
+  EXPECT_EQ(prefs::getInt("Daily_Checked"), 1);
+  EXPECT_FALSE(prefs::has("Daily_PendingClaim"));
+  EXPECT_EQ(server.requests("/sign/getreward").size(), serverTookIt ? 0u : 1u);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cut, SignInAcrossAKill, testing::Values(true, false),
+    [](const testing::TestParamInfo<bool>& info) { return info.param ? "AfterTheServerTookIt" : "BeforeItWasSent"; });
+
+// Anything unreadable in place of the stored claim is dropped, and the day is judged afresh.
+TEST_F(SignIn, AnUnreadableLeftClaimIsDropped) {
+  returnAfter(3, 23);
+  prefs::setString("Daily_PendingClaim", R"({"reward_id":"four"})");
+  tapAndWait("DailyBtn", 2);
+  EXPECT_FALSE(prefs::has("Daily_PendingClaim"));
+  EXPECT_THAT(claims(), ElementsAre("4"));
+  EXPECT_EQ(coins(), coinsBefore + 50);
 }
 
 TEST_F(SignIn, AFinishedVideoKeepsABrokenStreak) {
