@@ -77,7 +77,8 @@ TEST_F(SignIn, ANewcomerIsLoggedInAndTheFirstDayIsClaimedOnTime) {
                         Pair("GET /sign/getreward", _)));
   // A reply comes on the tick after its request.
   EXPECT_NEAR(opened - (made[1].second + kTickSeconds), 0.5f, 0.02f);
-  EXPECT_NEAR(made[3].second - (made[2].second + kTickSeconds), 0.85f, 0.02f);
+  // The claim goes out a tick after the press, once it has been stored.
+  EXPECT_NEAR(made[3].second - (made[2].second + kTickSeconds), 0.85f + kTickSeconds, 0.02f);
   EXPECT_EQ(claimed, "1");
   EXPECT_FALSE(listedFor.empty());
   EXPECT_EQ(listedFor, prefs::getString("Daily_userid"));
