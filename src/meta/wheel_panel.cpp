@@ -21,6 +21,9 @@ constexpr Color HighLightBanColor = kTransparent;
 constexpr int kFullTurn = 360;
 constexpr int kLiveVideoIcon = 0;
 constexpr int kDeadVideoIcon = 2;
+constexpr const char* kTickClip = "wheelTick";
+constexpr const char* kStopClip = "wheelStop";
+constexpr float kTickVolume = 0.45f;  // a tick sits under the music, since a fast spin makes a dozen a second
 
 }  // namespace
 
@@ -96,9 +99,13 @@ void TurnTabelPanel::TurnTabelCount() {
   spinning_ = true;
   // Unwinds the turns of the last spin, or this one would have none to make.
   mTurnTable->localRotation(std::fmod(mTurnTable->localRotation(), float(kFullTurn)));
-  tween::rotate(mTurnTable, float(restAngle - LeastTurnNumber * kFullTurn), TurnTime)
-      .ease(Ease::InOutCubic)
-      .then([this] { startRoutine(celebrate()); });
+  const Tween turn = tween::rotate(mTurnTable, float(restAngle - LeastTurnNumber * kFullTurn), TurnTime)
+                         .ease(Ease::InOutCubic)
+                         .then([this] {
+                           AudioManager::Instance().PlaySound(kStopClip);
+                           startRoutine(celebrate());
+                         });
+  startRoutine(tickWhileTurning(turn));
 
   if (!IsActivateCountdown) return;
   storeNow(kLastSpinKey);
@@ -110,7 +117,21 @@ int TurnTabelPanel::CountWeight_RewardRound() {
   RewardData = drawSector(mTurnTabelData);
   mGameDate::DailyData::RewardLogic(
       RewardNumberType::Number, static_cast<BubbleRewardType>(RewardData.Item), RewardData.ItemNumber);
+  refreshMainMenu();
   return RewardData.RewardAngle;
+}
+
+// The pointer knocks on every peg that passes it, so the ticks run fast and then slow down with the wheel.
+Routine TurnTabelPanel::tickWhileTurning(Tween turn) {
+  const auto pegsPassed = [this] { return int(std::floor(mTurnTable->localRotation() / float(kSectorDegrees))); };
+  int lastPeg = pegsPassed();
+  while (turn.running()) {
+    co_await nextFrame();
+    const int peg = pegsPassed();
+    if (peg == lastPeg) continue;
+    lastPeg = peg;
+    AudioManager::Instance().PlaySound(kTickClip, kTickVolume);
+  }
 }
 
 Routine TurnTabelPanel::celebrate() {

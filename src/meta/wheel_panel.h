@@ -36,6 +36,7 @@ class TurnTabelPanel : public BasePanel {
   void ButtongSettting();
   void TurnTabelCount();
   int CountWeight_RewardRound();
+  Routine tickWhileTurning(Tween turn);
   Routine celebrate();
   void HideHighLight();
   void CountDown();

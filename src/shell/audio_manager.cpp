@@ -33,12 +33,12 @@ bool AudioManager::soundOn() { return prefs::getInt("Sound", 1) > 0; }
 
 bool AudioManager::musicOn() { return prefs::getInt("Music", 1) == 1; }
 
-void AudioManager::PlaySound(const std::string& name) {
+void AudioManager::PlaySound(const std::string& name, float volumeScale) {
   if (!soundOn() || (name == enumName(AudioEnum::Collect_cake) && cakeSoundTooSoon())) return;
   _AudioSource->volume(1);
   _AudioSource->pitch = 1;
   _AudioSource->loop = false;
-  _AudioSource->playOnce(FindClipByName(name));
+  _AudioSource->playOnce(FindClipByName(name), volumeScale);
 }
 
 void AudioManager::PlaySound(AudioEnum mAudioEnum) { PlaySound(enumName(mAudioEnum)); }

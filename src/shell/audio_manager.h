@@ -23,7 +23,7 @@ class AudioManager {
   static bool soundOn();
   static bool musicOn();
 
-  void PlaySound(const std::string& name);
+  void PlaySound(const std::string& name, float volumeScale = 1);
   void PlaySound(AudioEnum mAudioEnum);
   // A bubble landing in a cup; a shower of them is thinned out.
   static void PlaySound();

@@ -1,3 +1,4 @@
+#include "engine/audio/sound.h"
 #include "engine/net/http.h"
 #include "meta/on_the_map.h"
 #include "meta/stored_time.h"
@@ -65,6 +66,27 @@ TEST_F(Wheel, PaysAtOnceStopsOnItsSectorAndCoolsDown) {
   game.wait(1);
   EXPECT_GT(game.find("TurnTable")->localRotation(), -1000) << "the second spin has its turns still to make";
   EXPECT_EQ(kits::simulatedAnalytics().count("event Admob Video_Truantable"), 2);
+}
+
+// The counters stay in sight over the wheel, so the prize shows on them at once; the pointer ticks as the sectors
+// pass it, slowing down with the wheel, and a chime marks the stop.
+TEST_F(Wheel, ShowsThePrizeOnTheCountersAndTicksAsItTurns) {
+  game.server().script("/lottery/get_conf", wheelOfTens());
+  openMap();
+  tapAndWait("TurnTablePanelEnter");
+  spinForAVideo(game);
+  const float start = gameTime();
+  game.tick();
+  EXPECT_EQ(game.text("CoinArea/area/Text"), std::to_string(coins()));
+
+  game.wait(5.5f);
+  const auto heard = [](const std::string& clip, float from, float to) {
+    return std::ranges::count_if(audio::history(),
+        [&](const audio::Played& sound) { return sound.name == clip && sound.time >= from && sound.time < to; });
+  };
+  EXPECT_GE(heard("wheelTick", start + 2, start + 3), 8) << "at full speed the pegs fly past";
+  EXPECT_LE(heard("wheelTick", start + 4.5f, start + 5.5f), 2) << "and at the end they creep";
+  EXPECT_EQ(heard("wheelStop", start + 4.9f, start + 5.5f), 1);
 }
 
 TEST_F(Wheel, PaysItsOwnPrizesUntilTheServersArriveAndTakesThemOnlyOnceItHasStopped) {
