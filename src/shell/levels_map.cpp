@@ -37,7 +37,19 @@ void LevelsMap::onEnable() {
   current->setButtonSprite(topUnlockButtonSprite);
   current->setButtonFont(topUnlockNumberFont);
   marker->object().position(current->object().position());
+  marker->standClearOf(landmarksBeside(*current));
   mapCamera->SetPosition(marker->object().position());
+  const Ref<MapLevel> offered = button(MGameDataInfo::LastOpenLevel() + (MGameDataInfo::LastLevelIsWin() ? 1 : 0));
+  mapCamera->keepInSight = (offered ? offered : current)->object().position();
+}
+
+std::vector<Vec2> LevelsMap::landmarksBeside(const MapLevel& current) const {
+  std::vector<Vec2> spots;
+  for (const Ref<Object>& child : object().at("Levels")->children()) {
+    if (child.get() != &current.object()) spots.push_back(child->position());
+    if (const Ref<Object> tip = child->find("LevelTip(Clone)")) spots.push_back(tip->position());
+  }
+  return spots;
 }
 
 Ref<MapLevel> LevelsMap::button(int level) const {

@@ -43,6 +43,8 @@ class LevelsMap : public Component {
 
   Ref<MapLevel> button(int level) const;
   Ref<MapLevel> highestUnlocked() const;
+  // Where the other buttons and the tips stand, which the marker must not hide.
+  std::vector<Vec2> landmarksBeside(const MapLevel& current) const;
 
   static inline Ref<LevelsMap> mLevelsMap;
 };

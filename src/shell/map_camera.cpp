@@ -11,6 +11,9 @@ constexpr float kTapSlopPixels = 6;
 constexpr float kGlideDamping = 10;  // per second
 constexpr float kGlidePixelsPerUnit = 60;
 constexpr float kRestingSpeed = 0.01f;
+// Screen pixels that the counters along the top, with a level's pin, and the banner along the bottom cover.
+constexpr float kCoveredAbove = 300;
+constexpr float kCoveredBelow = 170;
 
 }  // namespace
 
@@ -33,6 +36,20 @@ void MapCamera::onStart() {
   if (GetGameData::LastMapCameraPos.y == 0) return;
   logError("The map returns to height {}", GetGameData::LastMapCameraPos.y);
   SetPosition(GetGameData::LastMapCameraPos);
+  if (keepInSight) bringIntoSight(*keepInSight);
+}
+
+// Moves the view no further than it takes.
+void MapCamera::bringIntoSight(Vec2 spot) {
+  const Ref<Camera> camera = object().get<Camera>();
+  const Vec2 view = camera->view().size();
+  const float unitsPerPixel = view.y / screen::size().y;
+  const float top = object().position().y + view.y / 2 - kCoveredAbove * unitsPerPixel;
+  const float bottom = object().position().y - view.y / 2 + kCoveredBelow * unitsPerPixel;
+  Vec2 position = object().position();
+  if (spot.y > top) position.y += spot.y - top;
+  if (spot.y < bottom) position.y -= bottom - spot.y;
+  SetPosition(position);
 }
 
 void MapCamera::onFrame() {

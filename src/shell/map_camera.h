@@ -7,6 +7,8 @@
 class MapCamera : public Component {
  public:
   Rect Bounds;  // the part of the world that the view stays in
+  // A spot that a view coming back to where it was left must still show clear of the counters and the banner.
+  std::optional<Vec2> keepInSight;
 
   // While it is on, the map neither moves nor takes taps. The task guide keeps it from being switched off.
   static bool isBanMove() { return mIsBanMove; }
@@ -24,6 +26,7 @@ class MapCamera : public Component {
   void follow(const Touch& touch);
   void drag(Vec2 from, Vec2 to);
   void glide();
+  void bringIntoSight(Vec2 spot);
 
   static inline bool mIsBanMove = false;
   static inline Vec2 ClickDownPos{0};

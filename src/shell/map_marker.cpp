@@ -11,6 +11,8 @@
 namespace {
 
 constexpr int kSocialAvatar = 6;
+// Upright first; then, for each tilt, the side towards the map's middle first.
+constexpr std::array kLeanSteps{0, 15, 30, 45, 60, 75};
 
 Picture storedSocialPicture() { return ImageManager::Instance().GetPicFormLocal(mGameDate::GetFacebook_ID()); }
 
@@ -24,6 +26,30 @@ void WaypointsMover::onStart() {
     startRoutine(ImageManager::Instance().IE_PicDownLoad(mGameDate::GetFacebook_ID(), [this] { resetHeadImage(); }));
   }
   resetHeadImage();
+}
+
+void WaypointsMover::standClearOf(std::span<const Vec2> others) {
+  const Vec2 foot = object().position();
+  const auto gapAt = [&](float lean) {
+    const float radians = glm::radians(lean);
+    const Vec2 pin = foot + pinReach * Vec2{-std::sin(radians), std::cos(radians)};
+    if (std::abs(pin.x) > widestReach) return -1.0f;
+    float gap = std::numeric_limits<float>::max();
+    for (const Vec2 other : others) gap = std::min(gap, glm::distance(pin, other));
+    return gap;
+  };
+  const float inwards = foot.x > 0 ? 1 : -1;  // a lean to the left is a positive turn
+
+  float chosen = 0;
+  float widestGap = -1;
+  for (const int step : kLeanSteps) {
+    for (const float lean : {inwards * float(step), -inwards * float(step)}) {
+      const float gap = gapAt(lean);
+      if (gap >= clearance) return object().localRotation(lean);
+      if (gap > widestGap) std::tie(chosen, widestGap) = std::pair(lean, gap);
+    }
+  }
+  object().localRotation(chosen);
 }
 
 void WaypointsMover::resetHeadImage() {

@@ -100,6 +100,28 @@ TEST(LevelMap, AWinComesBackToTheNextLevelWithTheCameraWhereItWas) {
   EXPECT_EQ(Camera::main()->object().position(), cameraLeftAt);
 }
 
+// The map stays where it was left, unless that would leave the next level under the counters.
+TEST(LevelMap, AWinComesBackWithTheNextLevelClearOfTheCounters) {
+  Driver game(offline());
+  reachMap(game, 5);
+  game.dragScreen({400, 300}, {400, 1200}, 20);
+  game.wait(2);
+  const float leftAt = Camera::main()->object().position().y;
+  ASSERT_GT(screenPointOf(*game.find("Level07")).y, screen::size().y - 60) << "under the counters";
+  enterLevelFromMap(game, 6);
+  game.wait(8);
+  GamePlay::Instance->GameStatus(GameState::Win);
+  waitForPanel(game, "GameCountPanel");
+  game.wait(3);
+  game.tap("GameCountPanel/Panel/Main/CloseBtn");
+  waitForPanel(game, "GameStarPanel");
+
+  const float next = screenPointOf(*game.find("Level07")).y;
+  EXPECT_LE(next, screen::size().y - 299);
+  EXPECT_GE(next, screen::size().y - 301) << "moved no further than it takes";
+  EXPECT_GT(Camera::main()->object().position().y, leftAt);
+}
+
 TEST(LevelMap, KeysCannotDerailThreeRoundTrips) {
   Driver game(offline());
   reachMap(game, 11);
@@ -170,6 +192,38 @@ TEST(LevelMap, TheMarkerOpensTheAvatarPicker) {
   EXPECT_EQ(prefs::getString("PlayerLocalAvatar"), "Item3");
   EXPECT_NE(head(), before);
 }
+
+struct MarkerCase {
+  int level;
+  bool upright;
+};
+
+class MarkerOnTheRoad : public testing::TestWithParam<MarkerCase> {};
+
+// Where the road turns tightly the pin leans aside, so that the next buttons and their tips stay in sight.
+TEST_P(MarkerOnTheRoad, HidesNoOtherButtonAndLeansOnlyWhereItMust) {
+  constexpr float kClear = 1.1f;  // a button's round face and the pin's head, just apart
+  const auto [level, upright] = GetParam();
+  Driver game(offline());
+  reachMap(game, level - 1);
+  const Ref<Object> head = game.find("Character/BG/Canvas1/Image");
+  const Ref<Object> current = game.find(MapLevel::objectName(level));
+  for (const Ref<Object>& button : game.find("LevelsMap/Levels")->children()) {
+    if (button == current) continue;
+    EXPECT_GT(glm::distance(head->position(), button->position()), kClear) << button->name();
+    if (const Ref<Object> tip = button->find("LevelTip(Clone)")) {
+      EXPECT_GT(glm::distance(head->position(), tip->position()), kClear) << "the tip of " << button->name();
+    }
+  }
+  EXPECT_EQ(game.find("Character")->localRotation() == 0, upright);
+}
+
+INSTANTIATE_TEST_SUITE_P(Levels, MarkerOnTheRoad,
+    testing::Values(MarkerCase{1, true}, MarkerCase{2, false}, MarkerCase{3, true}, MarkerCase{5, false},
+        MarkerCase{6, false}, MarkerCase{9, false}, MarkerCase{12, true}, MarkerCase{13, false}, MarkerCase{16, false},
+        MarkerCase{17, false}, MarkerCase{23, true}, MarkerCase{46, false}, MarkerCase{61, false},
+        MarkerCase{110, true}),
+    [](const testing::TestParamInfo<MarkerCase>& info) { return "Level" + std::to_string(info.param.level); });
 
 TEST(LevelMap, ALevelKnowsTheLatestReachedLevelToo) {
   Driver game(offline());

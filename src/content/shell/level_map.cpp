@@ -21,6 +21,8 @@ namespace {
 constexpr float kButtonReach = 58;
 constexpr float kNumberWidth = 72;
 constexpr int kMostStars = 3;
+constexpr float kPinClearance = 118;  // the pin's round top and a button's, with a little grass between
+constexpr float kPinHalfWidth = 60;
 
 // The levels that bring something new, and its picture.
 constexpr std::array<std::pair<int, std::string_view>, 13> kNovelties{{
@@ -81,7 +83,13 @@ Node marker() {
                           .y("BG", {{0, rest}, {0.7f, hop}, {1.4f, rest}})
                           .scale("Halo", {{0, 0.7f}, {1.4f, 1.5f, Ease::OutQuad}})
                           .alpha("Halo", {{0, 1}, {1.4f, 0, Ease::InQuad}});
-  return animated(node("Character", halo, pin.at(0, rest)), {beckon}).scale(kArtScale).with<WaypointsMover>();
+  return animated(node("Character", halo, pin.at(0, rest)), {beckon})
+      .scale(kArtScale)
+      .with<WaypointsMover>([rest](WaypointsMover& mover) {
+        mover.pinReach = rest * kArtScale;
+        mover.clearance = place({0, kPinClearance}).y * kArtScale;
+        mover.widestReach = place({kWidth / 2 - kPinHalfWidth, 0}).x * kArtScale;
+      });
 }
 
 // Its corners stay clear of the ad banner.
