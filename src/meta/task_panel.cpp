@@ -2,6 +2,7 @@
 
 #include "aiming/finger_tips.h"
 #include "board/game_constants.h"
+#include "board/level_data.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
@@ -150,6 +151,22 @@ Routine TaskSystem::popIn() {
   for (const Ref<Object>& section : {mLineTask, mDayTask}) tween::scale(section, 1, kSettleSeconds);
   wireButtons();
 }
+
+void TaskSystem::interactiveAgain() {
+  acceptInput(true);
+  object().at<Group>("Panel")->interactable = true;
+}
+
+Vec2 TaskSystem::SliderTextPosition(const Slider& slider, float labelWidth) {
+  const Object& bar = slider.object();
+  const Rect track = bar.rect();
+  const float share = slider.max > slider.min ? (slider.value() - slider.min) / (slider.max - slider.min) : 0;
+  const float inset = std::min(labelWidth, track.size().x) / 2;
+  const float x = std::clamp(track.min.x + track.size().x * share, track.min.x + inset, track.max.x - inset);
+  return bar.localPosition() + Vec2{x, track.centre().y};
+}
+
+int TaskSystem::GetMaxLevel() { return LevelManage::Instance().GameMaxLevel; }
 
 void TaskSystem::wireButtons() {
   const auto wire = [](Ref<Object> button, Action action) {

@@ -85,7 +85,7 @@ void TaskSystem::requestRecord() {
   server.GetRewardSystem_TaskSystemData(server.GetUserID(), whileAlive([this] {
     const std::optional<int> level = taskState::claimedLevelIn(mServer::Instance().Get_Server_Get_Data());
     if (!level) return logError("The task record cannot be read");
-    GetHadReward_Line = *level;
+    hadRewardLine_ = *level;
     if (isSetUp_) advanceLineTask();
   }));
 }
@@ -103,7 +103,7 @@ void TaskSystem::advanceLineTask() {
 
     const std::optional<mGameDate::TaskDataList> task = mGameDate::TaskSystem::GetLineTaskData(id);
     if (!task) return showChainFinished();
-    if (GetHadReward_Line < task->reachLevel) {
+    if (hadRewardLine_ < task->reachLevel) {
       lineReward_ = RewardAttribute::of(task->rewardID, task->rewardNum);
       Out_LineTaskTarget = LineTaskTarget = task->reachLevel;
       break;
@@ -118,6 +118,7 @@ void TaskSystem::advanceLineTask() {
 }
 
 void TaskSystem::LineCanClaim(bool claimable) {
+  lineCanClaim_ = claimable;
   if (!claimable) {
     logError("失活");
     if (const auto tip = findObject("UIManage/MainMenuPanel(Clone)/panel/TaskSystemEnter/Tip")) tip->active(false);

@@ -13,6 +13,7 @@ class TaskSystem : public BasePanel {
   using CollectKind = GameTypeManage::GameCollectType;
 
   static inline Ref<TaskSystem> Instance;
+  static Ref<TaskSystem> GetInstance() { return Instance; }
 
   // For the task tip inside a level.
   static inline int Out_LineTaskTarget = 0;
@@ -34,6 +35,15 @@ class TaskSystem : public BasePanel {
 
   // The two sections grow in past their size and settle, then take taps.
   Routine popIn();
+  // Takes taps again after the exit animation has locked the panel.
+  void interactiveAgain();
+  // Where a bar's label stands to follow its fill: at the fill's end, never past either end of the bar.
+  static Vec2 SliderTextPosition(const Slider& slider, float labelWidth);
+
+  // The highest level, which ends the line tasks.
+  static int GetMaxLevel();
+  bool GetLineCanClaim() const { return lineCanClaim_; }
+  int GetHadReward_Line() const { return hadRewardLine_; }
 
   // Dresses the parent's picture as the bubble of that kind.
   static void SettingBallChi_Static(CollectKind kind, Ref<Object> parent);
@@ -66,9 +76,10 @@ class TaskSystem : public BasePanel {
 
   Ref<Object> mLineTask;
   Ref<Object> mDayTask;
-  int GetHadReward_Line = 0;  // the level of the last line task that the server knows to be claimed
+  int hadRewardLine_ = 0;  // the level of the last line task that the server knows to be claimed
   int LineTaskTarget = 0;
   int Daytask_collectNumber = 0;
+  bool lineCanClaim_ = false;
   bool DayCanClaim = false;
   RewardAttribute lineReward_;
   RewardAttribute dayReward_;

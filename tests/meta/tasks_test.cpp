@@ -1,5 +1,7 @@
 #include "engine/input/input.h"
 #include "engine/net/http.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/widgets.h"
 #include "meta/on_the_map.h"
 #include "meta/task_data_manager.h"
 #include "meta/task_state.h"
@@ -42,7 +44,11 @@ TEST_F(Tasks, ALineTaskPaysOnceAndMovesOn) {
   openMap(6);
   EXPECT_TRUE(game.shown("TaskSystemEnter/Tip"));
   tapAndWait("TaskSystemEnter");
+  const Ref<TaskSystem> panel = game.find("TaskSystemPanel")->get<TaskSystem>();
+  EXPECT_EQ(TaskSystem::GetInstance(), panel) << "the view made last";
+  EXPECT_TRUE(panel->GetLineCanClaim());
   game.tap("LineTask/mButton_Clain");
+  EXPECT_FALSE(panel->GetLineCanClaim()) << "the next task wants level 10";
   EXPECT_EQ(lives(), 10);
   EXPECT_EQ(game.text("LineTask/SliderText"), "5-10");
 
@@ -63,6 +69,7 @@ TEST_F(Tasks, ALateServerRecordSkipsWhatWasClaimedElsewhere) {
   openMap(53);
   tapAndWait("TaskSystemEnter", 2.5f);
   EXPECT_EQ(game.text("LineTask/SliderText"), "52-55");
+  EXPECT_EQ(game.find("TaskSystemPanel")->get<TaskSystem>()->GetHadReward_Line(), 50);
   EXPECT_EQ(lives(), 5);
   EXPECT_FALSE(game.find("TaskSystemEnter/Tip")->active());
 }
@@ -150,6 +157,42 @@ TEST_F(Tasks, TheSectionsPopInAndTheDevelopersResetStartsTheTasksOver) {
   EXPECT_TRUE(prefs::has("LineTask_104")) << "only the first three line tasks are forgotten";
   EXPECT_EQ(taskState::GetLineTaskID(), 101);
   EXPECT_FALSE(taskState::GetLineTaskIDStatue(101));
+}
+
+TEST_F(Tasks, AClosingPanelCanBeMadeToTakeTapsAgain) {
+  openMap(6);
+  tapAndWait("TaskSystemEnter");
+  const Ref<TaskSystem> panel = game.find("TaskSystemPanel")->get<TaskSystem>();
+  const Ref<Group> group = panel->GetCanvasGroup();
+  const Ref<Group> card = game.find("TaskSystemPanel/Panel")->get<Group>();
+  game.tap("CloseButton");
+  ASSERT_FALSE(group->interactable);
+  card->interactable = false;
+
+  panel->interactiveAgain();
+  EXPECT_TRUE(group->interactable);
+  EXPECT_TRUE(group->blocksInput);
+  EXPECT_TRUE(card->interactable);
+}
+
+TEST_F(Tasks, ABarsLabelFollowsItsFillButStaysOnTheBar) {
+  openMap(6);
+  tapAndWait("TaskSystemEnter");
+  const Ref<Slider> bar = game.find("TaskSystemPanel/Panel/DayTask/Slider")->get<Slider>();
+  const Object& track = bar->object();
+  const float left = track.localPosition().x - track.size().x / 2;
+  constexpr float kLabel = 100;
+  const struct {
+    float value, x;  // x from the bar's left end
+  } cases[] = {{0, kLabel / 2}, {0.1f, kLabel / 2}, {0.5f, 156}, {0.75f, 234}, {1, 312 - kLabel / 2}};
+  for (const auto& each : cases) {
+    bar->value(each.value);
+    const Vec2 place = TaskSystem::SliderTextPosition(*bar, kLabel);
+    EXPECT_FLOAT_EQ(place.x - left, each.x) << each.value;
+    EXPECT_FLOAT_EQ(place.y, track.localPosition().y) << each.value;
+  }
+  EXPECT_FLOAT_EQ(TaskSystem::SliderTextPosition(*bar, 1000).x, track.localPosition().x) << "wider than the bar";
+  EXPECT_EQ(TaskSystem::GetMaxLevel(), 110) << "the line tasks end there";
 }
 
 TEST(TaskRecord, ReadsKindTargetAndDoneAndCountsOnlyItsKind) {
