@@ -1,4 +1,5 @@
 #include "common/settings.h"
+#include "engine/core/runtime.h"
 #include "engine/storage/files.h"
 #include "kits/device/simulated_device.h"
 #include "online/facebook_manager.h"
@@ -256,6 +257,15 @@ TEST_F(SocialLink, TheOlderManagerKeepsAndShowsTheGivenPicture) {
   mFunctionManager::Instance().startRoutine(mFacebookManager::probeUrl(socialPictureUrl("100200300")));
   sync();
   EXPECT_THAT(server.requests("/100200300/picture"), SizeIs(2));
+}
+
+// A screen of the network over the game, such as its login page, stops the clock until the game is back.
+TEST_F(SocialLink, TheNetworksOwnScreenPausesTheGameUntilItIsBack) {
+  openMap();
+  kit.showGame(false);
+  EXPECT_TRUE(runtime::paused());
+  kit.showGame(true);
+  EXPECT_FALSE(runtime::paused());
 }
 
 }  // namespace
