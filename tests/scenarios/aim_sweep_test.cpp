@@ -112,64 +112,71 @@ class Sweep {
   Tally tally_;
 };
 
-TEST(AimSweep, FlatField) {
-  const Tally tally = Sweep(ModeGame::Vertical, std::vector<std::string>(9, "###########"), 1).run(121);
-  EXPECT_EQ(tally.onPrediction, 121);
-  EXPECT_GT(tally.outerColumn, 5);
-  EXPECT_GT(tally.banked, 40);
+struct Field {
+  std::string name;
+  ModeGame mode;
+  std::vector<std::string> rows;
+  size_t shotsPerRound;
+  int aims;
+  int onPrediction;  // at least: on a wheel some shots are excused
+  Tally atLeast;     // how often the hard places were met
+};
+
+void PrintTo(const Field& field, std::ostream* out) { *out << field.name; }
+
+const Field kFields[] = {
+    {"FlatField", ModeGame::Vertical, std::vector<std::string>(9, "###########"), 1, 121, 121,
+        {.outerColumn = 6, .banked = 41}},
+    {"RaggedFieldWithAnOpenCeiling", ModeGame::Vertical,
+        {
+            "..###.###..",
+            "..##..##...",
+            "...#...#...",
+            "...#..#....",
+            "...#...#...",
+            "..#....#...",
+        },
+        5, 241, 241, {.outerColumn = 6, .topRow = 6}},
+    {"RaggedFieldOfManyColours", ModeGame::Vertical,
+        {
+            "###########",
+            "###########",
+            "#bgrvybgrv#",
+            "####.#####.",
+            "#.##.##.###",
+            "#.#...#..#.",
+            "#.#...#...#",
+            "#.....#...#",
+            "#.....#...#",
+        },
+        8, 241, 241, {}},
+    {"Wheel", ModeGame::Rounded,
+        {
+            "...........",
+            "...#..#....",
+            "....###....",
+            "...####....",
+            "..###C###..",
+            "...####....",
+            "....###....",
+            "...#..#....",
+        },
+        3, 121, 61, {}},
+};
+
+class AimSweep : public testing::TestWithParam<Field> {};
+
+TEST_P(AimSweep, EveryShotLandsWhereTheAimSaid) {
+  const Field& field = GetParam();
+  const Tally tally = Sweep(field.mode, field.rows, field.shotsPerRound).run(field.aims);
+  EXPECT_EQ(tally.onPrediction + tally.excused, field.aims);
+  EXPECT_GE(tally.onPrediction, field.onPrediction);
+  EXPECT_GE(tally.outerColumn, field.atLeast.outerColumn);
+  EXPECT_GE(tally.topRow, field.atLeast.topRow);
+  EXPECT_GE(tally.banked, field.atLeast.banked);
 }
 
-TEST(AimSweep, RaggedFieldWithAnOpenCeiling) {
-  const Tally tally = Sweep(ModeGame::Vertical,
-      {
-          "..###.###..",
-          "..##..##...",
-          "...#...#...",
-          "...#..#....",
-          "...#...#...",
-          "..#....#...",
-      },
-      5)
-                          .run(241);
-  EXPECT_EQ(tally.onPrediction, 241);
-  EXPECT_GT(tally.topRow, 5);
-  EXPECT_GT(tally.outerColumn, 5);
-}
-
-TEST(AimSweep, RaggedFieldOfManyColours) {
-  const Tally tally = Sweep(ModeGame::Vertical,
-      {
-          "###########",
-          "###########",
-          "#bgrvybgrv#",
-          "####.#####.",
-          "#.##.##.###",
-          "#.#...#..#.",
-          "#.#...#...#",
-          "#.....#...#",
-          "#.....#...#",
-      },
-      8)
-                          .run(241);
-  EXPECT_EQ(tally.onPrediction, 241);
-}
-
-TEST(AimSweep, Wheel) {
-  const Tally tally = Sweep(ModeGame::Rounded,
-      {
-          "...........",
-          "...#..#....",
-          "....###....",
-          "...####....",
-          "..###C###..",
-          "...####....",
-          "....###....",
-          "...#..#....",
-      },
-      3)
-                          .run(121);
-  EXPECT_EQ(tally.onPrediction + tally.excused, 121);
-  EXPECT_GT(tally.onPrediction, 60);
-}
+INSTANTIATE_TEST_SUITE_P(Fields, AimSweep, testing::ValuesIn(kFields),
+    [](const testing::TestParamInfo<Field>& info) { return info.param.name; });
 
 }  // namespace

@@ -107,14 +107,19 @@ TEST(WallBounceLesson, ThePointOnTheWallAimsTheShotIntoTheYellowPocket) {
   EXPECT_TRUE(game.waitUntil([] { return mainscript::Score > 0; }, 3));
 }
 
-// The booster is used for free, and the idle hint stays away while it is armed although the panel has closed.
-void useTaughtBubble(int level, BoostType armed) {
-  Driver game(lesson(level));
-  waitForLesson(game);
+// Through both steps of a booster lesson's panel.
+void acceptTheBooster(Driver& game) {
   game.tap("Step/btn");
   game.wait(0.25f);
   game.tap("Step2/Shade/ClickArea");
   EXPECT_TRUE(game.waitUntil([] { return !leadOpen(); }, 0.25f));
+}
+
+// The booster is used for free, and the idle hint stays away while it is armed although the panel has closed.
+void useTaughtBubble(int level, BoostType armed) {
+  Driver game(lesson(level));
+  waitForLesson(game);
+  acceptTheBooster(game);
   EXPECT_EQ(BoostMaskContral::GetBoostMaskContral()->GetBoostType(), armed);
   EXPECT_TRUE(ThreadManager::GetExistLeadPanelStatue);
   EXPECT_FALSE(MGameSwitch::LeadManager::IsBanChangeBall);
@@ -128,10 +133,7 @@ TEST(BoosterLesson, FiveMovesAreGivenThriceAndSpentOnce) {
   Driver game(lesson(8));
   waitForLesson(game);
   EXPECT_EQ(InitScript::Instance->FiveBallsBoost(), 3);
-  game.tap("Step/btn");
-  game.wait(0.25f);
-  game.tap("Step2/Shade/ClickArea");
-  EXPECT_TRUE(game.waitUntil([] { return !leadOpen(); }, 0.25f));
+  acceptTheBooster(game);
   EXPECT_EQ(InitScript::Instance->FiveBallsBoost(), 2);
   EXPECT_TRUE(game.waitUntil([] { return LevelData::LimitAmount() >= 35; }, 4));
 }
