@@ -103,7 +103,7 @@ void readRow(const Line& line, int row, LevelFile& level) {
 
   int cell = row * level.columns;
   for (const int code : codes) {
-    level.map[cell++] = line.within(code, 0, static_cast<int>(BallColor::collect), "cell code");
+    level.map[cell++] = line.within(code, 0, static_cast<int>(kLastBallColor), "cell code");
     const auto color = static_cast<BallColor>(code);
     if (isPlain(color) && std::ranges::count(level.colors, color) == 0) level.colors.push_back(color);
   }

@@ -35,6 +35,9 @@ enum class BallColor {
   collect,
 };
 
+// The highest code that a level file may hold, and the last kind that has a picture of its own.
+inline constexpr BallColor kLastBallColor = BallColor::collect;
+
 inline constexpr std::array kPlainColors{
     BallColor::blue, BallColor::green, BallColor::red, BallColor::violet, BallColor::yellow};
 

@@ -5,7 +5,7 @@
 class AnimationManager;
 enum class BoostType;
 
-// An offer of one booster for coins.
+// An offer of one booster for coins. While it is open the level stands still.
 class BoostShop : public Component {
  public:
   Ref<AnimationManager> menu;
@@ -13,4 +13,9 @@ class BoostShop : public Component {
   int price = 0;
 
   void BuyBoost();
+
+ private:
+  void onEnable() override { holdTheLevel(); }
+  void onFrame() override { holdTheLevel(); }
+  static void holdTheLevel();
 };

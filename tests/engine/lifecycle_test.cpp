@@ -169,4 +169,21 @@ TEST(Objects, ReparentingKeepsTheAskedPlacement) {
   EXPECT_LT(glm::distance(follows->position(), {10, 2}), 1e-4f);
 }
 
+// A template that lacks what the code looks for is a fault that says where, not a crash.
+TEST(Objects, AMissingChildOrComponentIsAFaultThatNamesThePath) {
+  const Ref<Object> panel = assemble(node("Panel", node("Card")));
+  EXPECT_EQ(panel->at("Card")->name(), "Card");
+  const auto message = [](const std::function<void()>& look) {
+    try {
+      look();
+    } catch (const Fault& fault) {
+      return std::string(fault.what());
+    }
+    return std::string("no fault");
+  };
+  EXPECT_THAT(message([&] { panel->at("Card/Button"); }), testing::HasSubstr("Panel has no child \"Card/Button\""));
+  EXPECT_THAT(message([&] { panel->at<Worker>("Card"); }),
+      testing::EndsWith("Panel/Card has no (anonymous namespace)::Worker"));
+}
+
 }  // namespace

@@ -296,6 +296,17 @@ TEST_F(Shops, TheWrappersSpareBuysAndRestoreRefuseWithoutACharge) {
   EXPECT_THAT(store.unfinished(), IsEmpty());
 }
 
+TEST_F(Shops, AStoreThatCannotBeReachedSellsNothingAndShowsNothing) {
+  store.reachable = false;
+  openMapPenniless();
+  tapAndWait("CoinArea");
+  tapAndWait("btn_pur_0", 0.5f);
+  EXPECT_FALSE(game.shown("SimulatedStore/Card/Buy"));
+  EXPECT_THAT(store.requests, IsEmpty());
+  EXPECT_EQ(coins(), 0);
+  EXPECT_THAT(game.panels(), ElementsAre("MainMenuPanel", "ShopPanel")) << "the shop stays open, as it was";
+}
+
 TEST_F(Shops, LivesAreSoldForAVideoOrCoins) {
   openMapPenniless();
   InitScript::Instance->SpendLife(5);

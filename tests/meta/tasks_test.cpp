@@ -1,6 +1,7 @@
 #include "engine/input/input.h"
 #include "engine/net/http.h"
 #include "engine/ui/canvas.h"
+#include "engine/ui/image.h"
 #include "engine/ui/widgets.h"
 #include "meta/on_the_map.h"
 #include "meta/task_data_manager.h"
@@ -193,6 +194,27 @@ TEST_F(Tasks, ABarsLabelFollowsItsFillButStaysOnTheBar) {
   }
   EXPECT_FLOAT_EQ(TaskSystem::SliderTextPosition(*bar, 1000).x, track.localPosition().x) << "wider than the bar";
   EXPECT_EQ(TaskSystem::GetMaxLevel(), 110) << "the line tasks end there";
+}
+
+TEST_F(Tasks, EachKindOfTheDailyTaskGetsItsMarkerInPlaceOfTheOldOne) {
+  using Kind = TaskSystem::CollectKind;
+  openMap(6);
+  const Ref<Object> icon = Object::create("type");
+  icon->add<Image>();
+  const struct {
+    Kind kind;
+    const char* child;  // nullptr: the icon alone shows the kind
+  } cases[] = {{Kind::bomb, "Bomb"}, {Kind::lightning, "lightning"}, {Kind::blue, "chi"}, {Kind::stone, nullptr},
+      {Kind::soap, nullptr}};
+  for (const auto& each : cases) {
+    TaskSystem::SettingBallChi_Static(each.kind, icon);
+    game.tick();
+    ASSERT_EQ(icon->childCount(), each.child ? 1 : 0) << int(each.kind);
+    if (!each.child) continue;
+    EXPECT_EQ(icon->children()[0]->name(), each.child);
+    const float scale = each.kind == Kind::blue ? 1 : 1.872f;
+    EXPECT_FLOAT_EQ(icon->children()[0]->scale().x, scale);
+  }
 }
 
 TEST(TaskRecord, ReadsKindTargetAndDoneAndCountsOnlyItsKind) {

@@ -3,6 +3,7 @@
 #include "content/ui/kit.h"
 #include "engine/audio/sound.h"
 #include "engine/build/spawn.h"
+#include "meta/boost_shop.h"
 #include "meta/task_system.h"
 #include "play/mainscript.h"
 #include "progress/journey.h"
@@ -63,6 +64,30 @@ TEST(TaskTip, SlidesThroughWhenThereIsATask) {
   tip->ShowPanel(false);
   game.wait(1);
   EXPECT_EQ(game.text("GameTaskTip/Slider"), "0-40");
+}
+
+TEST(SimpleMenus, TheOlderBoosterWindowHoldsTheLevelWhileOpenAndSellsOneBooster) {
+  Journey game(7);
+  storePlayer(5, 41);
+  game.start();
+  const Ref<Object> window = assemble(node("BoostShop").with<BoostShop>());
+  const Ref<BoostShop> shop = window->get<BoostShop>();
+  shop->menu = menu("Shop");
+  shop->boostType = BoostType::FireBallBoost;
+  shop->price = 29;
+  EXPECT_EQ(GamePlay::Instance->GameStatus(), GameState::Pause);
+  GamePlay::Instance->GameStatus(GameState::Playing);
+  game.tick();
+  EXPECT_EQ(GamePlay::Instance->GameStatus(), GameState::Pause) << "every frame while it is open";
+
+  shop->BuyBoost();
+  EXPECT_EQ(prefs::getInt("FireBallBoost"), 1);
+  EXPECT_EQ(InitScript::Gems, 12);
+
+  window->active(false);
+  GamePlay::Instance->GameStatus(GameState::Playing);
+  game.tick();
+  EXPECT_EQ(GamePlay::Instance->GameStatus(), GameState::Playing);
 }
 
 TEST(SimpleMenus, SellMovesBoostersAndCoinsAndCountTheScore) {

@@ -19,7 +19,7 @@ struct Wardrobe {
       loadPicture("bubbles/halo"), loadPicture("bubbles/cake")};
 
   Wardrobe() {
-    for (int code = 1; code <= static_cast<int>(BallColor::collect); ++code) {
+    for (int code = 1; code <= static_cast<int>(kLastBallColor); ++code) {
       const auto kind = static_cast<BallColor>(code);
       if (kind != BallColor::random && !isIce(kind)) bodies.push_back(loadPicture("bubbles/ball_" + enumName(kind)));
     }

@@ -72,8 +72,6 @@ bool ClipPlayer::has(const std::string& name) const {
   return clips && std::ranges::find(*clips, name, &Clip::name) != clips->end();
 }
 
-float ClipPlayer::length(const std::string& name) const { return named(name).length; }
-
 const std::string& ClipPlayer::current() const {
   static const std::string none;
   return clip_ ? clip_->name : none;

@@ -49,7 +49,6 @@ class ClipPlayer final : public Component {
   bool playing(const std::string& name) const { return playing_ && current() == name; }
   const std::string& current() const;  // the last one played, also once it is over; "" before any
   bool has(const std::string& name) const;
-  float length(const std::string& name) const;
   float time() const { return time_; }
   void time(float seconds);
 

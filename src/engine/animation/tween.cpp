@@ -172,8 +172,4 @@ Sequence& Sequence::call(Action action) {
   return append(value(*owner_, 0, 0, 0, [](float) {}).then(std::move(action)));
 }
 
-void Sequence::stop() const {
-  for (const Tween& part : parts_) part.stop();
-}
-
 }  // namespace engine::tween

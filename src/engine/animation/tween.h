@@ -28,7 +28,6 @@ class Tween {
   Tween loops(int count, bool backAndForth = false) const;
   Tween then(Action action) const;  // may be called more than once
 
-  bool running() const;
   void stop() const;  // without completing
   float totalSeconds() const;
 
@@ -76,7 +75,6 @@ class Sequence {
   Sequence& join(const Tween& alongside);  // starts with the one appended last
   Sequence& wait(float seconds);
   Sequence& call(Action action);
-  void stop() const;
 
  private:
   const Entity* owner_;

@@ -111,8 +111,6 @@ void add(std::string path, std::function<Node()> describe) {
   knownTemplates[std::move(path)] = {std::move(describe), nullptr};
 }
 
-bool has(std::string_view path) { return knownTemplates.contains(path); }
-
 std::vector<std::string> allPaths() {
   std::vector<std::string> paths;
   paths.reserve(knownTemplates.size());

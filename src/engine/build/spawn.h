@@ -26,7 +26,6 @@ namespace templates {
 
 // The function runs once, when the template is first used.
 void add(std::string path, std::function<Node()> describe);
-bool has(std::string_view path);
 std::vector<std::string> allPaths();
 
 }  // namespace templates

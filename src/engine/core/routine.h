@@ -36,7 +36,7 @@ class [[nodiscard]] Routine {
   };
 
   Routine(Routine&& other) noexcept : frame_(std::exchange(other.frame_, {})) {}
-  Routine& operator=(Routine&& other) noexcept;
+  Routine& operator=(Routine&& other) = delete;
   ~Routine();
 
   bool await_ready() const { return false; }

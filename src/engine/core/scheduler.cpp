@@ -42,11 +42,6 @@ std::coroutine_handle<> Routine::promise_type::ReturnToCaller::await_suspend(Fra
   return finished.promise().caller ? finished.promise().caller : std::noop_coroutine();
 }
 
-Routine& Routine::operator=(Routine&& other) noexcept {
-  std::swap(frame_, other.frame_);
-  return *this;
-}
-
 Routine::~Routine() {
   if (frame_) frame_.destroy();
 }
@@ -88,7 +83,7 @@ RoutineHandle start(Component& owner, Routine routine) {
   const auto run = enlist(owner);
   routine.frame().promise().run = run.get();
   run->innermost = routine.frame();
-  run->routine = std::move(routine);
+  run->routine.emplace(std::move(routine));
   advance(*run);
   return RoutineHandle(run);
 }

@@ -13,6 +13,4 @@ void release();
 void key(char key, bool down);
 void text(const std::string& typed);
 
-bool empty();
-
 }  // namespace engine::input::queue

@@ -96,8 +96,6 @@ void release() { queuedChanges.push_back({PointerChange::Kind::Release, Vec2{0}}
 void key(char key, bool down) { (down ? queuedKeys.pressed : queuedKeys.released) += key; }
 void text(const std::string& typed) { queuedKeys.typed += typed; }
 
-bool empty() { return queuedChanges.empty(); }
-
 }  // namespace queue
 }  // namespace input
 }  // namespace engine

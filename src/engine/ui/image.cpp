@@ -35,16 +35,15 @@ void paintSliced(Painter& painter, const Picture& picture, const Rect& area, con
   }
 }
 
-// A fan from the centre, clockwise from the top, out to the ellipse or to the rectangle.
-void paintFan(Painter& painter, const Picture& picture, const Rect& area, float share, bool round) {
+// A fan from the centre, clockwise from the top, out to the ellipse.
+void paintFan(Painter& painter, const Picture& picture, const Rect& area, float share) {
   constexpr int kSteps = 64;
   const auto corner = [&](Vec2 source) {
     return Corner{painter.localToScreen.point(area.min + source * area.size()), source};
   };
   std::vector<Corner> corners{corner(Vec2{0.5f})};
   for (int step = 0; float(step - 1) < share * kSteps; ++step) {
-    Vec2 reach = directionOf(90 - 360 * std::min(float(step) / kSteps, share));
-    if (!round) reach /= std::max(std::abs(reach.x), std::abs(reach.y));
+    const Vec2 reach = directionOf(90 - 360 * std::min(float(step) / kSteps, share));
     corners.push_back(corner(0.5f + reach * 0.5f));
   }
   painter.polygon(picture, corners, painter.tint);
@@ -63,11 +62,10 @@ void Image::paint(Painter& painter) const {
     const Vec2 room = area.size() / picture->size;
     area = Rect::around(area.centre(), picture->size * std::min(room.x, room.y));
   }
-  if (round || fillMethod == Fill::Clockwise) return paintFan(painter, picture, area, std::min(fill, 1.0f), round);
+  if (round) return paintFan(painter, picture, area, std::min(fill, 1.0f));
 
   Rect shown = area;
-  const int axis = fillMethod == Fill::FromLeft ? 0 : 1;
-  shown.max[axis] = std::lerp(area.min[axis], area.max[axis], std::min(fill, 1.0f));
+  shown.max.x = std::lerp(area.min.x, area.max.x, std::min(fill, 1.0f));
   sliced(picture) ? paintSliced(painter, picture, area, shown)
                   : paintPiece(painter, picture, area, kWholePicture, shown);
 }

@@ -8,13 +8,10 @@ namespace engine {
 // rectangle of its colour, which when transparent makes an invisible touch area.
 class Image : public Drawable {
  public:
-  enum class Fill { FromLeft, FromBottom, Clockwise };
-
   Picture picture;
   bool keepAspect = false;  // fits inside the rectangle instead of stretching
   bool round = false;       // cut to the ellipse inside the rectangle, for portraits
-  float fill = 1;           // the share that is shown
-  Fill fillMethod = Fill::FromLeft;
+  float fill = 1;           // the share that is shown: from the left, or clockwise from the top when round
 
   // Gives the object the picture's own size.
   void useNativeSize();
