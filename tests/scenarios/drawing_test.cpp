@@ -88,13 +88,13 @@ TEST(Drawing, TheMapIsDrawnWithThePlayersRoundPortrait) {
   ASSERT_TRUE(portrait);
   const Vec2 centre = game.centreOf("Character/BG/Canvas1/Image");
   const Rect square = portrait->rect();
-  const Vec2 corner = Camera::main()->worldToScreen(portrait->toWorld().point(glm::mix(square.centre(), square.max, 0.9f)));
+  const Vec2 corner =
+      Camera::main()->worldToScreen(portrait->toWorld().point(glm::mix(square.centre(), square.max, 0.9f)));
   portrait->active(false);
   game.tick();
   const Picture behind(game);
   EXPECT_GT(difference(map.at(centre), behind.at(centre)), 30) << "the portrait is drawn";
-  EXPECT_LT(difference(map.at(corner), behind.at(corner)), 30)
-      << "a corner of its square is left out";
+  EXPECT_LT(difference(map.at(corner), behind.at(corner)), 30) << "a corner of its square is left out";
 }
 
 }  // namespace

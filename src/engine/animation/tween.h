@@ -28,6 +28,7 @@ class Tween {
   Tween loops(int count, bool backAndForth = false) const;
   Tween then(Action action) const;  // may be called more than once
 
+  bool running() const;
   void stop() const;  // without completing
   float totalSeconds() const;
 

@@ -88,6 +88,11 @@ Tween Tween::then(Action action) const {
   return *this;
 }
 
+bool Tween::running() const {
+  const auto run = run_.lock();
+  return run && !run->over && run->target.alive();
+}
+
 void Tween::stop() const {
   edit(run_, [](TweenRun& run) { run.over = true; });
 }
