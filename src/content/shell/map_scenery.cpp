@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <numbers>
 
 #include "content/shell/map_layout.h"
 #include "content/shell/pieces.h"
@@ -42,6 +43,8 @@ constexpr std::array<Vec2, 9> kTrinketSpots{
     {{-110, 50}, {40, 250}, {306, 230}, {200, 455}, {-308, 620}, {-44, 625}, {-150, 868}, {40, 1020}, {-110, 1205}}};
 constexpr float kShoreX = 280;
 constexpr float kSeamOverlap = 1.002f;
+constexpr float kSignpostX = -128;
+constexpr float kFirstSignpostX = -136;  // a little further from the first level
 
 struct Prop {
   std::string_view picture;
@@ -52,14 +55,46 @@ Node mapSprite(std::string_view picture, Vec2 spot, Order order) {
   return sprite(std::string(picture), fmt::format("map/{}", picture)).at(place(spot)).order(order);
 }
 
-Node bee(Vec2 spot, float seconds) {
-  return floating(mapSprite("bee", {0, 0}, kFlying).scale(0.6f), place(spot), 0.1f, seconds);
+// A bee's round over its hives: a wide flat loop, facing the way it flies (the picture looks left).
+struct BeeRound {
+  Vec2 middle;
+  Vec2 radii;
+  float seconds;
+  float startTurn;  // where on the loop it is at first, in turns
+  bool anticlockwise;
+};
+
+constexpr float kBeeScale = 0.6f;
+constexpr int kBeeRoundKeys = 16;
+constexpr float kBeeBob = 8;  // up and down twice a round, so that the loop does not look drawn with a ruler
+
+Node bee(const BeeRound& round) {
+  Curve x, y, facing;
+  for (int key = 0; key <= kBeeRoundKeys; ++key) {
+    const float share = float(key) / kBeeRoundKeys;
+    const float turn = 2 * std::numbers::pi_v<float> * (round.startTurn + (round.anticlockwise ? share : -share));
+    const float time = share * round.seconds;
+    const Vec2 at = round.middle + round.radii * Vec2{std::cos(turn), std::sin(turn)} +
+                    Vec2{0, kBeeBob * std::sin(4 * std::numbers::pi_v<float> * share)};
+    x.add({time, place(at).x, Ease::Smooth});
+    y.add({time, place(at).y, Ease::Smooth});
+    // Along the top of an anticlockwise loop it flies to the left.
+    const bool leftwards = (std::sin(turn) > 0) == round.anticlockwise;
+    facing.add({time, leftwards ? kBeeScale : -kBeeScale, Ease::Step});
+  }
+  const Clip flight = Clip("flight", round.seconds).looping().x("", x).y("", y).scaleX("", facing);
+  return animated(mapSprite("bee", {0, 0}, kFlying).scale(kBeeScale), {flight});
+}
+
+Node bees() {
+  return node("Bees", bee({{0, 150}, {150, 34}, 7, 0.1f, true}), bee({{-10, 118}, {128, 26}, 5.5f, 0.6f, false}),
+      bee({{20, 176}, {104, 20}, 9, 0.35f, true}));
 }
 
 Node stand(const Prop& prop) {
   Node standing = mapSprite(prop.picture, prop.spot, kProps);
   if (prop.picture == "windmill") standing.add(ui::spinning(mapSprite("sails", {0, 172}, kProps), 9));
-  if (prop.picture == "hives") standing.add(bee({116, 120}, 1.4f), bee({-112, 96}, 1.9f));
+  if (prop.picture == "hives") standing.add(bees());
   return standing;
 }
 
@@ -120,10 +155,11 @@ Node ground() {
   return group;
 }
 
+// Left of the road, between it and the buttons along the screen's side, so that they never cover a name.
 Node signposts() {
-  Node group = node("Signposts", signpost(kLandscapes.front(), {240, 350}));
+  Node group = node("Signposts", signpost(kLandscapes.front(), {kFirstSignpostX, 470}));
   for (int index = 1; index < std::ssize(kLandscapes); ++index) {
-    group.add(signpost(kLandscapes[index], {190, tileBottom(index * kTilesPerLandscape) - 100}));
+    group.add(signpost(kLandscapes[index], {kSignpostX, tileBottom(index * kTilesPerLandscape) - 90}));
   }
   return group;
 }
