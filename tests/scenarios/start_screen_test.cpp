@@ -35,6 +35,20 @@ TEST(StartScreen, NewcomerConsentsAndIsTakenIntoLevelOne) {
   EXPECT_EQ(SoundBase::Instance->mAudioSource->volume(), 1) << "a fresh install has its sound on";
 }
 
+// The titles in blue read as links, so a tap on the words opens their pages as the buttons do.
+TEST(StartScreen, TheBlueWordsOfTheConsentOpenTheirPages) {
+  Driver game;
+  game.wait(1);
+  game.tap("PolicyPanel/Panel/Image/Text/Link1");
+  game.tap("Page/Panel/Back");
+  game.tap("PolicyPanel/Panel/Image/Text/Link2");
+  const auto& opened = kits::simulatedDevice().openedLinks;
+  ASSERT_EQ(opened.size(), 2);
+  EXPECT_EQ(opened[0].link, "https://policy.popcomb.example/protocol/tos.txt");
+  EXPECT_EQ(opened[1].link, "https://policy.popcomb.example/protocol/privacy.txt");
+  EXPECT_FALSE(game.find("PolicyPanel/Panel/Image/Text/Link3"));
+}
+
 TEST(StartScreen, OnlyPhonesRememberConsent) {
   Driver game(offline());
   storeVeteran(0);

@@ -24,9 +24,10 @@ Node starSlider() {
                    .at((float(i) + 0.5f) * kStarPitch - kSliderWidth / 2, 44)
                    .add(lit));
   }
-  // The handle's own press trigger keeps the start of a drag from counting as a tap on the track.
+  // A star on the knob that is dragged along the stars. The knob's own press trigger keeps the start of a drag
+  // from counting as a tap on the track.
   const Node handle = ui::icon("Handle", ui::tonedPicture("round", ui::Tone::Blue), 84)
-                          .add(ui::icon("Icon", "ui/play", 44).at(2, 3))
+                          .add(ui::icon("Icon", "ui/star", 50).at(0, 2))
                           .takesInput()
                           .with<PressTrigger>()
                           .with<DragTrigger>();
