@@ -124,6 +124,7 @@ void mRankingPanel::ItemInfoSetting(const Row& row) {
   showName(*row.object->at<Text>("name"), cached(row.rank, Field::user_name));
   row.object->at<Text>("grade")->text = point;
   row.object->get<Group>()->opacity = point.empty() ? kVacantOpacity : 1;
+  row.object->at("Mine")->active(!point.empty() && cached(row.rank, Field::user_id) == mServer::Instance().GetUserID());
 
   const std::string avatar = cached(row.rank, Field::avatar);
   const auto stillShowsThatPlayer = [this, object = row.object, avatar] {

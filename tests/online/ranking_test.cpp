@@ -123,13 +123,25 @@ TEST_F(Ranking, ThePanelRecyclesItsRowsToTheEndAndBack) {
   EXPECT_TRUE(game.shown("RankingPanel/Image/Scroll View"));
   game.wait(0.35f);
   const std::size_t rowObjects = rows().size();
+  // The player's row in the list wears the own row's card, and the card stays with it as rows are reused.
+  const auto markedRanks = [&] {
+    std::vector<std::string> ranks;
+    for (const Ref<Object>& row : rows()) {
+      if (row->at("Mine")->active()) ranks.push_back(row->at<Text>("ranking")->text);
+    }
+    return ranks;
+  };
+  scrollList(250, 1);
+  EXPECT_THAT(markedRanks(), ElementsAre("10"));
 
   scrollList(500, 12);
+  EXPECT_THAT(markedRanks(), IsEmpty());
   EXPECT_EQ(rows().size(), rowObjects);
   EXPECT_EQ(rowOfRank(50)->at<Text>("name")->text, "Player49");
   EXPECT_FALSE(rowOfRank(51));
   scrollList(-500, 12);
   for (const int rank : {1, 2, 3, 4}) EXPECT_EQ(rowOfRank(rank)->at("ranking/Image")->active(), rank <= 3);
+  EXPECT_THAT(markedRanks(), IsEmpty());
 
   game.key(kBackKey);
   game.wait(0.4f);

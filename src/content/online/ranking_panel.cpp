@@ -17,16 +17,18 @@ constexpr float kHeadSide = 64;
 Node row(std::string name, bool own) {
   const TextStyle style = own ? TextStyle{.size = 32, .color = kOwnInk} : ui::ink(32);
   const float faceY = 3;
-  return image(std::move(name), own ? "ranking/card_own" : "ranking/card", kRowSize)
-      .add(ui::label("ranking", "-", {.size = 40, .color = style.color}, 70)
-               .at(-220, faceY + 3)
-               .add(image("Image", "ranking/medal_ring_1", {97, 114}).at(0, -13).inactive()),
-          node("avatar", avatarPicture("Avatar", kHeadSide),
-              avatarFrame("Frame", kHeadSide, own ? "avatars/frame_own" : "avatars/frame"))
-              .at(-126, faceY),
-          ui::label("name", own ? "You" : "", ui::leftAligned(style), 190).at(22, faceY),
-          image("gradeBG", own ? "ranking/score_own" : "ranking/score", {136, 48}).at(192, faceY),
-          ui::label("grade", "-", {.size = 28, .color = style.color}, 120).at(192, faceY));
+  Node card = image(std::move(name), own ? "ranking/card_own" : "ranking/card", kRowSize);
+  // The list's row of the player wears the own row's card, so that the two read as one player.
+  if (!own) card.add(image("Mine", "ranking/card_own", kRowSize).inactive());
+  return card.add(ui::label("ranking", "-", {.size = 40, .color = style.color}, 70)
+                      .at(-220, faceY + 3)
+                      .add(image("Image", "ranking/medal_ring_1", {97, 114}).at(0, -13).inactive()),
+      node("avatar", avatarPicture("Avatar", kHeadSide),
+          avatarFrame("Frame", kHeadSide, own ? "avatars/frame_own" : "avatars/frame"))
+          .at(-126, faceY),
+      ui::label("name", own ? "You" : "", ui::leftAligned(style), 190).at(22, faceY),
+      image("gradeBG", own ? "ranking/score_own" : "ranking/score", {136, 48}).at(192, faceY),
+      ui::label("grade", "-", {.size = 28, .color = style.color}, 120).at(192, faceY));
 }
 
 // Until the server has answered, it shows the avatar that is chosen on this device.
