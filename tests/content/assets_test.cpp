@@ -2,6 +2,7 @@
 
 #include "drive/driver.h"
 #include "engine/build/spawn.h"
+#include "engine/render/bitmap_codec.h"
 #include "engine/render/picture.h"
 
 // A missing or unreadable picture shows as nothing in the game, so each must fail here instead.
@@ -37,5 +38,20 @@ TEST(Assets, EveryPictureOfTheArtIsReadable) {
     bool drawn = false;
     for (std::size_t pixel = 0; pixel * 4 < pixels.bytes.size() && !drawn; ++pixel) drawn = opaque(pixel);
     EXPECT_TRUE(drawn) << path << " is blank";
+    for (const float density : picture->smallerDensities) {
+      const Bitmap smaller = readBitmap(*picture, density);
+      EXPECT_NEAR(smaller.width, picture->size.x * density, 1.5f) << path << " at " << density;
+      EXPECT_NEAR(smaller.height, picture->size.y * density, 1.5f) << path << " at " << density;
+    }
+  }
+}
+
+// Large pictures come at the density of a window of the design's own size, so that such a window reads no more.
+TEST(Assets, LargePicturesHaveAFileForAWindowOfTheDesignsSize) {
+  for (const char* path : {"start/meadow", "backgrounds/beach", "board/ceiling", "ui/panel"}) {
+    const Picture picture = loadPicture(path);
+    EXPECT_GT(picture->density, 1) << path;
+    EXPECT_EQ(picture->densityFor(1), 1) << path;
+    EXPECT_EQ(picture->densityFor(1.2f), picture->density) << path;
   }
 }

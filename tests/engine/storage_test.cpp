@@ -108,4 +108,12 @@ TEST(Pictures, BytesThatAreNoPictureGiveNone) {
   }
 }
 
+TEST(Pictures, TheLeastDensityThatIsStillSharpEnoughIsRead) {
+  const PictureData picture{.path = "meadow", .density = 1.5f, .smallerDensities = {1, 0.5f}};
+  const std::vector<std::pair<float, float>> wantedAndRead{
+      {0.3f, 0.5f}, {0.5f, 0.5f}, {0.7f, 1}, {0.9999f, 1}, {1, 1}, {1.2f, 1.5f}, {3, 1.5f}};
+  for (const auto& [wanted, read] : wantedAndRead) EXPECT_EQ(picture.densityFor(wanted), read) << wanted;
+  EXPECT_EQ(PictureData{.density = 1.5f}.densityFor(0.5f), 1.5f);
+}
+
 }  // namespace

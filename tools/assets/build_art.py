@@ -5,6 +5,8 @@ A picture's width and height are in design pixels (the view is 720 wide). Its ro
   data-border="left top right bottom"   the fixed rim of a nine-slice picture
   data-pivot="x y"                      the point it hangs from, 0 0 being bottom left (default: the centre)
   data-scale="1"                        pixels per design pixel, for large soft pictures that need no more
+A large picture drawn sharper than one pixel per design pixel is also drawn at one, as NAME@1x.png, for windows that
+show no more: the game reads the smaller file there, in a fraction of the time and memory, and draws it unscaled.
 A file named defs.svg is no picture: like palette.svg it lends its definitions, but only to its own folder.
 """
 import argparse
@@ -17,6 +19,9 @@ from pathlib import Path
 from xml.etree import ElementTree
 
 SHARP_AT_1080 = 1.5
+# Pictures longer than this at their own scale have a texture of their own in the game, instead of sharing a page.
+OWN_TEXTURE_FROM = 420
+SMALLER_SCALES = (1,)
 SHARED_DEFINITIONS = ("palette.svg", "defs.svg")
 
 
@@ -35,15 +40,26 @@ def describe(source):
     }
 
 
+def smaller_scales(entry):
+    if max(entry["size"]) * entry["scale"] <= OWN_TEXTURE_FROM:
+        return []
+    return [scale for scale in SMALLER_SCALES if scale < entry["scale"]]
+
+
 def build(source, art, output):
     name = source.relative_to(art).with_suffix("").as_posix()
-    target = output / f"{name}.png"
     shared = [file for file in (art / "palette.svg", source.with_name("defs.svg")) if file.exists()]
     try:
         entry = describe(source)
-        if not target.exists() or target.stat().st_mtime < max(file.stat().st_mtime for file in [source, *shared]):
+        entry["smaller"] = smaller_scales(entry)
+        changed = max(file.stat().st_mtime for file in [source, *shared])
+        targets = [(output / f"{name}.png", entry["scale"])]
+        targets += [(output / f"{name}@{scale:g}x.png", scale) for scale in entry["smaller"]]
+        for target, scale in targets:
+            if target.exists() and target.stat().st_mtime >= changed:
+                continue
             svg = re.sub(r"<svg\b[^>]*>", lambda root: root[0] + definitions(shared), source.read_text(), count=1)
-            png = subprocess.run(["rsvg-convert", "--zoom", str(entry["scale"])], input=svg.encode(),
+            png = subprocess.run(["rsvg-convert", "--zoom", str(scale)], input=svg.encode(),
                                  stdout=subprocess.PIPE, check=True).stdout
             target.parent.mkdir(parents=True, exist_ok=True)
             target.write_bytes(png)

@@ -9,7 +9,7 @@ inline constexpr int kLongestSide = 4096;
 
 std::optional<Bitmap> decodeBitmap(std::string_view bytes);
 
-// The pixels of a shipped picture, read from its file and not kept.
-Bitmap readBitmap(const PictureData& picture);
+// The pixels of a shipped picture, read from its file and not kept; at its own density unless another is given.
+Bitmap readBitmap(const PictureData& picture, std::optional<float> density = std::nullopt);
 
 }  // namespace engine

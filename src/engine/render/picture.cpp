@@ -1,5 +1,7 @@
 #include "engine/render/picture.h"
 
+#include <fmt/format.h>
+
 #include <map>
 #include <nlohmann/json.hpp>
 
@@ -21,8 +23,8 @@ Catalogue readCatalogue() {
     const nlohmann::json& entry = item.value();
     const auto pair = [&](const char* key) { return Vec2{entry[key][0].get<float>(), entry[key][1].get<float>()}; };
     const auto& rim = entry["border"];
-    pictures[path] = std::make_shared<PictureData>(
-        PictureData{path, pair("size"), pair("pivot"), {rim[0], rim[1], rim[2], rim[3]}, entry["scale"]});
+    pictures[path] = std::make_shared<PictureData>(PictureData{path, pair("size"), pair("pivot"),
+        {rim[0], rim[1], rim[2], rim[3]}, entry["scale"], entry.value("smaller", std::vector<float>{})});
   }
   return pictures;
 }
@@ -34,15 +36,26 @@ const Catalogue& catalogue() {
 
 }  // namespace
 
-Bitmap readBitmap(const PictureData& picture) {
-  std::optional<Bitmap> bitmap =
-      decodeBitmap(files::read(resources::folder() / "art" / (picture.path + ".png")).value_or(""));
+Bitmap readBitmap(const PictureData& picture, std::optional<float> density) {
+  const bool smaller = density && *density != picture.density;
+  const std::string file = smaller ? fmt::format("{}@{:g}x.png", picture.path, *density) : picture.path + ".png";
+  std::optional<Bitmap> bitmap = decodeBitmap(files::read(resources::folder() / "art" / file).value_or(""));
   if (bitmap) return std::move(*bitmap);
-  faults::report("the art", "cannot read the picture " + picture.path);
+  faults::report("the art", "cannot read the picture " + file);
   return {1, 1, {0, 0, 0, 0}};
 }
 
 std::string_view PictureData::name() const { return std::string_view(path).substr(path.rfind('/') + 1); }
+
+float PictureData::densityFor(float wanted) const {
+  // Rounding in the window's scale must not pick the sharper file for a window of exactly that size.
+  constexpr float kTolerance = 1e-3f;
+  float best = density;
+  for (const float smaller : smallerDensities) {
+    if (smaller + kTolerance >= wanted && smaller < best) best = smaller;
+  }
+  return best;
+}
 
 const Bitmap& PictureData::bitmap() const {
   if (!decoded) decoded = readBitmap(*this);

@@ -32,8 +32,12 @@ struct PictureData {
   Vec2 pivot{0.5f};
   Border border;
   float density = 1;  // bitmap pixels per design pixel
+  // The art also has the picture at these lower densities, each in a file of its own.
+  std::vector<float> smallerDensities;
 
   std::string_view name() const;  // "heart"
+  // The lowest density that the art has which is at least that many bitmap pixels per design pixel, or the highest.
+  float densityFor(float wanted) const;
   // Decoded at first use and then kept.
   const Bitmap& bitmap() const;
   // Filtered; (0, 0) is the bottom left corner and (1, 1) the top right.

@@ -69,7 +69,7 @@ class Renderer::Batch final : public Painter {
   void polygon(const Picture& picture, std::span<const Corner> corners, Color color) override {
     if (color.a <= 0) return;
     const TextureCache::Region region =
-        picture ? textures.regionOf(picture, halvings(*picture, corners)) : textures.regionOf(white_, 0);
+        picture ? textures.regionOf(picture, detail(*picture, corners)) : textures.regionOf(white_, {1, 0});
     if (region.texture != texture_) flush();
     texture_ = region.texture;
 
@@ -99,13 +99,17 @@ class Renderer::Batch final : public Painter {
 
  private:
   // A large picture goes by the window's scale alone, so that growing it does not read its file again and again.
-  int halvings(const PictureData& picture, std::span<const Corner> corners) const {
-    if (!TextureCache::sharesAPage(picture)) return halvingsFor(picture.density / sharpness);
+  // It comes from the smallest of its files that is still as sharp as the window.
+  TextureCache::Detail detail(const PictureData& picture, std::span<const Corner> corners) const {
+    if (!TextureCache::sharesAPage(picture)) {
+      const float density = picture.densityFor(sharpness);
+      return {density, halvingsFor(density / sharpness)};
+    }
     const auto density = [&](const Corner& a, const Corner& b) {
       return glm::length((a.source - b.source) * picture.size) * picture.density /
              (glm::distance(a.position, b.position) * sharpness);
     };
-    return halvingsFor(std::min(density(corners[0], corners[1]), density(corners[1], corners[2])));
+    return {picture.density, halvingsFor(std::min(density(corners[0], corners[1]), density(corners[1], corners[2])))};
   }
 
   static double area(SDL_FPoint a, SDL_FPoint b, SDL_FPoint c) {

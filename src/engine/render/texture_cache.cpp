@@ -77,10 +77,10 @@ bool TextureCache::sharesAPage(const PictureData& picture) {
   return std::max(picture.size.x, picture.size.y) * picture.density <= kLargestSharedSide;
 }
 
-TextureCache::Region TextureCache::regionOf(const Picture& picture, int halvings) {
-  const std::pair key(picture.get(), halvings);
+TextureCache::Region TextureCache::regionOf(const Picture& picture, Detail detail) {
+  const std::pair key(picture.get(), detail);
   auto entry = entries_.find(key);
-  if (entry == entries_.end()) entry = entries_.emplace(key, upload(picture, halvings)).first;
+  if (entry == entries_.end()) entry = entries_.emplace(key, upload(picture, detail)).first;
   entry->second.lastUsed = frame_;
   return entry->second.region;
 }
@@ -127,13 +127,15 @@ TextureCache::Shelf& TextureCache::shelfFor(int width, int height) {
   return shelves_.back();
 }
 
-TextureCache::Entry TextureCache::upload(const Picture& picture, int halvings) {
+TextureCache::Entry TextureCache::upload(const Picture& picture, Detail detail) {
   const auto start = std::chrono::steady_clock::now();
   const bool shared = sharesAPage(*picture);
-  Bitmap bitmap = shared || picture->decoded ? picture->bitmap() : readBitmap(*picture);
+  // A picture of the art is read again if its page is ever reused, rather than kept twice: here and on the card.
+  const bool ownFile = detail.density == picture->density;
+  Bitmap bitmap = ownFile && picture->decoded ? *picture->decoded : readBitmap(*picture, detail.density);
   if (premultiplied_) premultiply(bitmap);
   Vec2 size(bitmap.width, bitmap.height);
-  for (int step = 0; step < halvings; ++step, size *= 0.5f) bitmap = halved(bitmap);
+  for (int step = 0; step < detail.halvings; ++step, size *= 0.5f) bitmap = halved(bitmap);
   if (shared) bitmap = rimmed(bitmap);
   loadingSeconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
 

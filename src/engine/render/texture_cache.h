@@ -20,11 +20,18 @@ class TextureCache {
     Vec2 span;
   };
 
+  // How sharp a picture goes on the card: which of its files, halved that many times. Plain filtering shimmers
+  // when it shrinks a picture by much more than two.
+  struct Detail {
+    float density;
+    int halvings;
+    auto operator<=>(const Detail&) const = default;
+  };
+
   // `beforeReuse` is called before pages that may still have drawing queued are written over.
   TextureCache(SDL_Renderer* renderer, std::function<void()> beforeReuse);
 
-  // The picture, halved that many times: plain filtering shimmers when it shrinks a picture by much more than two.
-  Region regionOf(const Picture& picture, int halvings);
+  Region regionOf(const Picture& picture, Detail detail);
   void endFrame();
   void forgetAll();
 
@@ -53,7 +60,7 @@ class TextureCache {
     int used;
   };
 
-  Entry upload(const Picture& picture, int halvings);
+  Entry upload(const Picture& picture, Detail detail);
   Texture makeTexture(int width, int height) const;
   Shelf& shelfFor(int width, int height);
 
@@ -61,7 +68,7 @@ class TextureCache {
   std::function<void()> beforeReuse_;
   bool premultiplied_;
   int frame_ = 0;
-  std::map<std::pair<const PictureData*, int>, Entry> entries_;
+  std::map<std::pair<const PictureData*, Detail>, Entry> entries_;
   std::vector<Texture> pages_;
   std::vector<Shelf> shelves_;
   int freeFrom_ = 0;  // the first row without a shelf, counted through all pages
