@@ -137,7 +137,13 @@ void MainMenuPanel::bindDrawer() {
   drawer_.bind(object(), {.toggle = [this] { SettingBtnClick(); },
                              .music = [menu](Ref<Object> mark) { menu->MusicOff(mark); },
                              .sound = [menu](Ref<Object> mark) { menu->SoundOff(mark); },
-                             .info = [menu] { menu->Info(); },
+                             // The drawer folds away first, or its buttons would show through the card's shade
+                             // brighter than the map beside them.
+                             .info =
+                                 [this, menu] {
+                                   if (drawer_.IsOpening()) drawer_.toggle();
+                                   menu->Info();
+                                 },
                              .quit =
                                  [this] {
                                    playButtonSound();

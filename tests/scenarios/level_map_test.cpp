@@ -262,10 +262,12 @@ TEST(MainMenu, ItsDrawerSwitchesMusicAndSoundShowsHelpAndAsksToLeave) {
 
   press("Setting/Btns/Info");
   EXPECT_EQ(game.text("HelpCard/Step1/btn/Start"), "OK");
+  EXPECT_EQ(game.find("MainMenuPanel/SettingBg")->get<Group>()->opacity, 0) << "the drawer folds away under the card";
   game.tap("HelpCard/Step1/btn");
   game.wait(0.5f);
   EXPECT_FALSE(game.find("HelpCard"));
 
+  press("Setting/OpenBtn");
   press("Setting/Btns/Quit");
   EXPECT_THAT(game.panels(), ElementsAre("MainMenuPanel", "RatePanel"));
 }
