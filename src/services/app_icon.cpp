@@ -9,6 +9,7 @@
 #include "services/file_tool.h"
 #include "services/platform_tools.h"
 #include "services/promotion_manager.h"
+#include "shell/audio_manager.h"
 
 using TalvernTools::PromoManager;
 
@@ -34,9 +35,14 @@ void AppIcon::onCreate() {
 
 void AppIcon::onStart() {
   show(false);
-  object().get<Button>()->clicked.connect(*this, [this] { linkToAppStore(); });
+  // It clicks like every other button of the game.
+  const auto open = [this] {
+    playButtonSound();
+    linkToAppStore();
+  };
+  object().get<Button>()->clicked.connect(*this, open);
   if (const Ref<Object> touchArea = isBanner ? object().parent()->find("touchArea") : nullptr) {
-    touchArea->getOrAdd<Button>()->clicked.connect(*this, [this] { linkToAppStore(); });
+    touchArea->getOrAdd<Button>()->clicked.connect(*this, open);
   }
   gifImage->loaded.connect(*this, [this] { beginTurns(); });
   PromoManager::GetInstance()->refresh.connect(*this, [this] { refreshIcon(); });

@@ -2,9 +2,18 @@
 
 #include "engine/render/drawable.h"
 #include "progress/game_data.h"
+#include "shell/audio_manager.h"
 #include "shell/levels_map.h"
 #include "shell/map_camera.h"
 #include "shell/map_level_tip.h"
+
+namespace {
+
+constexpr const char* kLockedClip = "levelLocked";
+constexpr float kShakeDegrees = 12;
+constexpr float kShakeSeconds = 0.06f;
+
+}  // namespace
 
 std::string MapLevel::objectName(int number) { return fmt::format("Level{:02}", number); }
 
@@ -51,7 +60,20 @@ void MapLevel::onColliderPress() {
 void MapLevel::onColliderRelease() { object().scale(restScale_); }
 
 void MapLevel::onColliderClick() {
-  if (!input::overInterface() && !MapCamera::Moving()) select(true);
+  if (input::overInterface() || MapCamera::Moving()) return;
+  if (IsLocked && takesTaps()) refuse();
+  select(true);
+}
+
+// A locked level shakes its head, so that a tap on it is not met with nothing.
+void MapLevel::refuse() {
+  AudioManager::Instance().PlaySound(kLockedClip);
+  if (refusal_.running()) return;
+  refusal_ = tween::rotate(object(), kShakeDegrees, kShakeSeconds).then([this] {
+    refusal_ = tween::rotate(object(), -kShakeDegrees, 2 * kShakeSeconds).then([this] {
+      refusal_ = tween::rotate(object(), 0, kShakeSeconds);
+    });
+  });
 }
 
 void MapLevel::select(bool byTap) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "common/prelude.h"
+#include "engine/animation/tween.h"
 #include "engine/render/picture.h"
 #include "engine/ui/text.h"
 
@@ -34,6 +35,8 @@ class MapLevel : public Component {
 
   bool takesTaps() const;
   void updateTip();
+  void refuse();
 
   Vec2 restScale_{1};
+  Tween refusal_;
 };

@@ -4,6 +4,7 @@
 #include "online/game_date.h"
 #include "online/image_manager.h"
 #include "online/ranking.h"
+#include "shell/audio_manager.h"
 #include "shell/button_extension.h"
 #include "shell/function_manager.h"
 #include "shell/ui_manager.h"
@@ -21,7 +22,10 @@ Picture storedSocialPicture() { return ImageManager::Instance().GetPicFormLocal(
 Ref<Image> WaypointsMover::head() const { return object().at<Image>("BG/Canvas1/Image"); }
 
 void WaypointsMover::onStart() {
-  ButtonExtension::SettingButton(head()->object(), [] { UIManager::Instance().PushPanel(UIPanelType::Menu_Profile); });
+  ButtonExtension::SettingButton(head()->object(), [] {
+    playButtonSound();
+    UIManager::Instance().PushPanel(UIPanelType::Menu_Profile);
+  });
   if (mGameDate::GetLocalFacebbookState() && !storedSocialPicture()) {
     startRoutine(ImageManager::Instance().IE_PicDownLoad(mGameDate::GetFacebook_ID(), [this] { resetHeadImage(); }));
   }

@@ -240,6 +240,33 @@ TEST(LevelMap, ALevelKnowsTheLatestReachedLevelToo) {
   EXPECT_THAT(game.panels(), ElementsAre("MainMenuPanel"));
 }
 
+// A new player taps everything on the map: each answers with a sound, and whatever opens can be closed again.
+TEST(LevelMap, EveryButtonAnswersWithASound) {
+  Driver game(offline());
+  reachMap(game, 5);
+  game.wait(1);
+  // Each with the button that closes what it opens; the wheel and the offer do not close by the back key.
+  const std::pair<std::string_view, std::string_view> buttons[] = {{"LifeArea", ""}, {"CoinArea", ""}, {"DailyBtn", ""},
+      {"TaskSystemEnter", ""}, {"TurnTablePanelEnter", "TurnTablePanel/CloseBtn"},
+      {"GiftBage", "GiftBagePanel/BG/Close"}, {"RewardSystemBtn", ""}, {"Setting/OpenBtn", "Setting/OpenBtn"},
+      {"Character/BG/Canvas1/Image", ""}, {"Level04", ""}, {"Level08", ""}};
+  for (const auto& [path, closer] : buttons) {
+    const float tapped = gameTime();
+    game.tap(path);
+    game.wait(1);
+    EXPECT_TRUE(std::ranges::any_of(audio::history(), [&](const audio::Played& sound) { return sound.time >= tapped; }))
+        << path << " is silent";
+    if (!closer.empty()) {
+      game.tap(closer);
+    } else if (game.panels().size() > 1) {
+      game.key(kBackKey);
+    }
+    game.wait(1);
+    ASSERT_THAT(game.panels(), ElementsAre("MainMenuPanel")) << "after " << path;
+  }
+  EXPECT_EQ(game.find("Level08")->localRotation(), 0) << "the locked level's shake has settled";
+}
+
 TEST(MainMenu, ItsDrawerSwitchesMusicAndSoundShowsHelpAndAsksToLeave) {
   Driver game(offline());
   reachMap(game, 4);
