@@ -5,6 +5,10 @@ Each round copies the data folder and plays the round to its end on the copy, wh
 may have. The same round is then played on the folder itself, with the same seed and clock, and killed part of the
 way through. After a restart that goes on to the map, the stars, coins, boosters, purchases and claims must be all
 as before the round or all as after the whole of it: nothing lost, doubled or half done.
+
+Half of the kills come at a random instant. The others come between two ticks, most of them within a few ticks of
+one at which the copy's stored values changed: a grant and the note of what is still owed change there, and the
+window in which one is stored without the other is a tick or two wide.
 """
 import argparse
 import concurrent.futures
@@ -31,6 +35,10 @@ KEYS = ["Gems", "FireBallBoost", "ColorBallBoost", "FiveBallsBoost", "RemoveAD",
         f"Level.{level:03d}.StarsCount" for level in COUNTED_LEVELS]
 SOONEST_KILL_S = 0.1
 PATIENCE_S = 120
+TICK = "wait 0.0167"  # one tick
+SHARE_KILLED_BETWEEN_TICKS = 0.5
+SHARE_NEAR_A_CHANGE = 0.8
+TICKS_AFTER_A_CHANGE = 3  # a reply comes a tick or more after its request
 
 TO_THE_MAP = ["wait 1", "tap btn_play", "wait 4"]
 ROUNDS = {
@@ -56,11 +64,15 @@ def next_day(now, dice):
     return timedelta(hours=28)
 
 
+def start(program, data, seed, now, options):
+    arguments = [program, "--data-dir", str(data), "--seed", str(seed), "--now", now.isoformat()] + options
+    return subprocess.Popen(arguments, stdin=subprocess.PIPE, stdout=subprocess.PIPE, stderr=subprocess.PIPE,
+                            text=True)
+
+
 def drive(program, data, seed, now, options, commands, kill_after=None):
     """Runs the driver on the data folder. Returns its replies, or None when it was killed."""
-    arguments = [program, "--data-dir", str(data), "--seed", str(seed), "--now", now.isoformat()] + options
-    process = subprocess.Popen(arguments, stdin=subprocess.PIPE, stdout=subprocess.PIPE, stderr=subprocess.PIPE,
-                               text=True)
+    process = start(program, data, seed, now, options)
     if kill_after is None:
         output, errors = process.communicate("\n".join(commands) + "\n", timeout=PATIENCE_S)
         replies = [json.loads(line) for line in output.splitlines()]
@@ -74,6 +86,43 @@ def drive(program, data, seed, now, options, commands, kill_after=None):
     process.send_signal(signal.SIGKILL)
     process.communicate(timeout=PATIENCE_S)
     return None
+
+
+def tick_by_tick(commands):
+    """The same commands with every wait cut into single ticks."""
+    steps = []
+    for command in commands:
+        if command.startswith("wait "):
+            steps += [TICK] * round(float(command.split()[1]) * 60)
+        else:
+            steps.append(command)
+    return steps
+
+
+def changes_in(program, data, seed, now, options, steps):
+    """Plays the steps to the end, and gives the indices of those after which a stored value had changed."""
+    probes = [f"pref {key}" for key in KEYS]
+    commands = [command for step in steps for command in [step] + (probes if step != "quit" else [])]
+    replies = drive(program, data, seed, now, options, commands)
+    changed, last = [], None
+    for index in range(len(steps) - 1):
+        values = [reply.get("value") for reply in replies[index * (len(probes) + 1) + 1:][:len(probes)]]
+        if last is not None and values != last:
+            changed.append(index)
+        last = values
+    return changed
+
+
+def drive_and_kill_after_step(program, data, seed, now, options, steps, last_step):
+    """Plays the steps up to that one, and kills the game once it has answered it: between two ticks."""
+    process = start(program, data, seed, now, options)
+    process.stdin.write("\n".join(steps[:last_step + 1]) + "\n")
+    process.stdin.flush()
+    for _ in range(last_step + 1):
+        if not process.stdout.readline():
+            break
+    process.send_signal(signal.SIGKILL)
+    process.communicate(timeout=PATIENCE_S)
 
 
 def restart(program, data, seed, now):
@@ -122,10 +171,24 @@ def play_rounds(program, worker, count, seed, kinds):
                 complaints.append(f"worker {worker}, round {round_number} ({kind}), uninterrupted: {complaint}")
                 break
 
-            kill_after = dice.uniform(SOONEST_KILL_S, whole_round_s)
-            drive(program, data, round_seed, now, options, commands, kill_after)
+            if dice.random() < SHARE_KILLED_BETWEEN_TICKS:
+                steps = tick_by_tick(commands)
+                shutil.rmtree(reference)
+                shutil.copytree(data, reference)
+                changed = changes_in(program, reference, round_seed, now, options, steps)
+                if changed and dice.random() < SHARE_NEAR_A_CHANGE:
+                    step = dice.choice(changed) + dice.randint(-1, TICKS_AFTER_A_CHANGE)
+                else:
+                    step = dice.randrange(len(steps) - 1)
+                step = min(max(step, 0), len(steps) - 2)
+                moment = f"killed after step {step} of {len(steps)}"
+                drive_and_kill_after_step(program, data, round_seed, now, options, steps, step)
+            else:
+                kill_after = dice.uniform(SOONEST_KILL_S, whole_round_s)
+                moment = f"killed after {kill_after:.2f} s"
+                drive(program, data, round_seed, now, options, commands, kill_after)
             found, complaint = restart(program, data, round_seed, now)
-            label = f"worker {worker}, round {round_number} ({kind} {' '.join(options)}, killed after {kill_after:.2f} s)"
+            label = f"worker {worker}, round {round_number} ({kind} {' '.join(options)}, {moment})"
             if complaint:
                 complaints.append(f"{label}: {complaint}")
                 break

@@ -216,6 +216,13 @@ void Driver::screenshot(const fs::path& file) {
     throw DriveError("cannot write " + file.string());
 }
 
+int Driver::drawAndCountTextures() {
+  boot();
+  if (!window_) window_ = std::make_unique<Window>(Window::Kind::Hidden, "Popcomb");
+  window_->present();
+  return window_->texturesHeld();
+}
+
 standin::Service& Driver::server() {
   if (!game_->localServer()) throw DriveError("the local server is not running");
   return game_->localServer()->service();

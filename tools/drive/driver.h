@@ -76,6 +76,8 @@ class Driver {
   std::vector<std::string> panels();  // type names, bottom first
 
   void screenshot(const std::filesystem::path& file);
+  // Draws a frame on a hidden window, and says how many pictures the graphics card then holds.
+  int drawAndCountTextures();
 
   standin::Service& server();
   const DriverOptions& options() const { return options_; }

@@ -188,4 +188,6 @@ Vec2 Renderer::outputToScreen(Vec2 pixel) const { return screenToOutput(target_)
 
 void Renderer::forgetTextures() { batch_->textures.forgetAll(); }
 
+int Renderer::texturesHeld() const { return batch_->textures.held(); }
+
 }  // namespace engine

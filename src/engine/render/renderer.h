@@ -31,6 +31,7 @@ class Renderer {
 
   // After the graphics card has lost its textures.
   void forgetTextures();
+  int texturesHeld() const;
 
  private:
   class Batch;

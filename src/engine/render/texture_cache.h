@@ -34,6 +34,8 @@ class TextureCache {
   Region regionOf(const Picture& picture, Detail detail);
   void endFrame();
   void forgetAll();
+  // Pictures held on the card, shared pages or not.
+  int held() const { return int(entries_.size()); }
 
   static bool sharesAPage(const PictureData& picture);
 

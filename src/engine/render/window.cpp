@@ -116,6 +116,8 @@ Bitmap Window::screenshot() {
   return renderer_->readPixels();
 }
 
+int Window::texturesHeld() const { return renderer_->texturesHeld(); }
+
 Vec2 Window::toScreen(int x, int y) const {
   glm::ivec2 points;
   glm::ivec2 pixels;

@@ -27,6 +27,8 @@ class Window {
   // Draws the frame and shows it.
   void present();
   Bitmap screenshot();
+  // Pictures held on the graphics card after the last frame drawn.
+  int texturesHeld() const;
 
  private:
   void handle(const SDL_Event& event);
