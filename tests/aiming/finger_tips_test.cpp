@@ -163,6 +163,40 @@ TEST_F(TaskGuide, ThePlayStepFollowsTheClaimAndNeverComesBeforeIt) {
   EXPECT_EQ(game.text("GameStarPanel/Panel/Main/Image"), "Level 6");
 }
 
+// The older and spare ways in to the same guide, which the game itself no longer takes.
+TEST_F(TaskGuide, TheSpareEntriesShowTheGuideAndCleaningTheKeysForgetsIt) {
+  winLevelFive();
+  game.tap("TaskSystemEnter");
+  game.wait(1.5f);
+  FingerTipManger& tips = FingerTipManger::Instance();
+  tips.BanTaskSystemLead();
+
+  tips.ShowTaskSystemClick(0.5f);
+  EXPECT_EQ(prefs::getString("IsShowTaskLead"), "true");
+  EXPECT_FALSE(guideShown()) << "not before its delay";
+  game.wait(0.6f);
+  EXPECT_EQ(game.text(kSpeech), "Claim the reward!\n");
+  expectFingerAt(game, "TaskSystemPanel/Panel/LineTask/mButton_Play", 0);
+  tips.BanTaskSystemLead();
+  tips.ShowTaskSystemClick(0);
+  game.wait(0.1f);
+  EXPECT_FALSE(guideShown()) << "the older entry shows once";
+
+  tips.ShowTaskOpenTip("Close it here", game.find("CloseButton")->position());
+  EXPECT_EQ(game.text(kSpeech), "Close it here");
+  expectFingerAt(game, "TaskSystemPanel/Panel/CloseButton", 0);
+  const Vec2 aside = game.find("CloseButton")->position() + Vec2{0, -2};
+  tips.ShowPeople("Over here", aside);
+  EXPECT_EQ(game.text(kSpeech), "Over here");
+  EXPECT_LT(glm::distance(game.find("PeopleBG/people")->position(), aside), 0.01f);
+
+  tips.CleanKey();
+  for (const char* key : {"ShowTaskLead", "isshowCliamTaskLead_Claim", "isshowCliamTaskLead_Play"}) {
+    EXPECT_FALSE(prefs::has(key)) << key;
+  }
+  EXPECT_EQ(prefs::getString("IsShowTaskLead"), "true") << "the older entry's own key stays";
+}
+
 struct QuietCase {
   int reached;
   bool introduced;

@@ -1,5 +1,8 @@
 #include "online/ranking.h"
 
+#include <thread>
+
+#include "board/game_constants.h"
 #include "engine/build/spawn.h"
 #include "engine/storage/files.h"
 #include "engine/ui/text.h"
@@ -288,6 +291,27 @@ TEST_F(Ranking, ThePartialStripPutsThePlayerThirdAndOpensThePanel) {
   EXPECT_EQ(game.panels(), Panels{"MainMenuPanel"});
   mPartRankingShowPanel::_instance->DataUpdate();
   EXPECT_FALSE(game.shown("PartRanking/LoginFacebook"));
+}
+
+// A test build shows made-up pictures of the others, fetched from three addresses in turn.
+TEST_F(Ranking, ATestBuildShowsTestPicturesOfTheOthersOnceTheyArrive) {
+  startRanked(4, 9);
+  GameConfiguration::Version_Debug = true;
+  const Ref<Object> canvas = Object::create("CanvasGlobal", game.find("UIManage"));
+  spawn("Panel/PartRanking", canvas)->get<mPartRankingShowPanel>()->DataUpdate();
+  sync();
+  const Ref<Image> other = game.find("ShowArea1/AvatarBG/Avatar")->get<Image>();
+  EXPECT_EQ(other->picture, mRanking::builtInAvatar(1)) << "until its picture is stored";
+
+  // The pictures come on the loader's own thread, in real time.
+  const auto downloaded = [&] {
+    std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    return other->picture->path.empty() && server.requests("/test3/picture").size() == 1;
+  };
+  EXPECT_TRUE(game.waitUntil(downloaded, 30)) << "the downloaded picture";
+  GameConfiguration::Version_Debug = false;
+  EXPECT_THAT(server.requests("/test1/picture"), SizeIs(1));
+  EXPECT_THAT(server.requests("/test2/picture"), SizeIs(1));
 }
 
 TEST_F(Ranking, TheOlderListMovesItsRowsRound) {
