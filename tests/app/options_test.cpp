@@ -86,7 +86,8 @@ TEST(DataFolders, TheUsersOwnFollowsTheDesktopsRulesAndIsHeldByOneGameAtATime) {
     const Environment data("XDG_DATA_HOME", (root / "data").c_str());
     const DataFolder folder({});
     EXPECT_EQ(folder.path(), root / "data/popcomb");
-    EXPECT_EQ(fs::status(folder.path()).permissions() & (fs::perms::group_all | fs::perms::others_all), fs::perms::none);
+    EXPECT_EQ(
+        fs::status(folder.path()).permissions() & (fs::perms::group_all | fs::perms::others_all), fs::perms::none);
     EXPECT_THROW(DataFolder again({}), std::runtime_error) << "a second game on the same folder";
   }
   {

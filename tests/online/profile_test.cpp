@@ -87,6 +87,28 @@ TEST_F(Profile, AnAvatarViewFollowsThePlayersChoice) {
   EXPECT_EQ(pictureOf("UserInfo/avatar/Avatar"), "avatars/avatar_4");
 }
 
+TEST_F(Profile, TheSocialPictureItemFollowsTheAccountUntilItIsTakenOffTheList) {
+  kits::simulatedSocial().loginAnswer = kits::SimulatedSocial::Answer::Accept;
+  openMap();
+  openFromTheMap();
+  game.tap("Image/Login");
+  waitForMap();
+  openFromTheMap();
+  const engine::Ref<UpdateFacebookAvatar> item = game.find("Conent/Item6")->get<UpdateFacebookAvatar>();
+  ASSERT_TRUE(item);
+  const auto unlocked = [] { return prefs::has("UnlockAvatar:6"); };
+  ASSERT_TRUE(unlocked());
+  const std::string id = mGameDate::GetFacebook_ID();
+  prefs::erase("FB_ID");
+  AvatarInform::Notif();
+  EXPECT_FALSE(unlocked()) << "an account without a social id has no social picture";
+
+  AvatarInform::RemoveListen(item);
+  mGameDate::GetFacebook_ID(id);
+  AvatarInform::Notif();
+  EXPECT_FALSE(unlocked()) << "a view taken off the list is no longer told";
+}
+
 TEST_F(Profile, TheOlderPanelStaysOpenAndLinksWithoutAReload) {
   kits::simulatedSocial().loginAnswer = kits::SimulatedSocial::Answer::Accept;
   openMap();
