@@ -3,6 +3,7 @@
 
 #include <csignal>
 
+#include "engine/render/bitmap_codec.h"
 #include "engine/render/picture.h"
 #include "engine/storage/files.h"
 #include "support/engine_fixture.h"
@@ -89,6 +90,21 @@ TEST(Dates, OnlyTheStoredFormIsRead) {
   }
 }
 
+// An 8 by 8 blue square, as a photo site might send it.
+constexpr std::string_view kSmallJpeg =
+    "ffd8ffe000104a46494600010100000100010000ffdb004300100b0c0e0c0a100e0d0e1211101318281a181616183123251d283a333d3c"
+    "3933383740485c4e404457453738506d51575f626768673e4d71797064785c656763ffdb0043011112121815182f1a1a2f634238426363"
+    "636363636363636363636363636363636363636363636363636363636363636363636363636363636363636363636363ffc00011080008"
+    "000803012200021101031101ffc4001500010100000000000000000000000000000004ffc4001410010000000000000000000000000000"
+    "0000ffc40014010100000000000000000000000000000005ffc40014110100000000000000000000000000000000ffda000c0301000211"
+    "0311003f008c03831fffd9";
+constexpr std::size_t kFrameWidthAt = 0xa5;
+
+// Two frames: a red 4 by 4 square that gives way to the background, then a blue 2 by 2 patch in the top left corner.
+constexpr std::string_view kClearedGif =
+    "47494638396104000400f00000ff000000000021f904080000000021ff0b4e45545343415045322e3003010000002c000000000400040000"
+    "0204848f09050021f90408000000002c0000000002000200800000ff00000002028451003b";
+
 TEST(Pictures, BytesThatAreNoPictureGiveNone) {
   const std::string png = encodePng({2, 1, {255, 0, 0, 255, 0, 0, 255, 255}});
   ASSERT_TRUE(decodePicture(png));
@@ -114,6 +130,35 @@ TEST(Pictures, TheLeastDensityThatIsStillSharpEnoughIsRead) {
       {0.3f, 0.5f}, {0.5f, 0.5f}, {0.7f, 1}, {0.9999f, 1}, {1, 1}, {1.2f, 1.5f}, {3, 1.5f}};
   for (const auto& [wanted, read] : wantedAndRead) EXPECT_EQ(picture.densityFor(wanted), read) << wanted;
   EXPECT_EQ(PictureData{.density = 1.5f}.densityFor(0.5f), 1.5f);
+}
+
+TEST(Pictures, AJpegIsReadUnlessItsFrameClaimsMoreThanTheLongestSide) {
+  const std::string jpeg = fromHex(kSmallJpeg);
+  const Picture square = decodePicture(jpeg);
+  ASSERT_TRUE(square);
+  EXPECT_EQ(square->size, Vec2(8, 8));
+  EXPECT_GT(square->colorAt({0.5f, 0.5f}).b, square->colorAt({0.5f, 0.5f}).r + 0.3f) << "blue";
+
+  std::string wide = jpeg;
+  wide[kFrameWidthAt] = char((kLongestSide + 1) >> 8);
+  wide[kFrameWidthAt + 1] = char((kLongestSide + 1) & 0xff);
+  EXPECT_FALSE(decodePicture(wide)) << "refused before the decoder sets aside room for it";
+  EXPECT_FALSE(decodePicture(jpeg.substr(0, 0x90))) << "cut off before its frame";
+  EXPECT_FALSE(decodePicture("\xff\xd8\xff")) << "no segment at all";
+}
+
+TEST(Pictures, AGifFrameThatGivesWayToTheBackgroundLeavesNothingBehind) {
+  const std::vector<GifFrame> frames = decodeGif(fromHex(kClearedGif));
+  ASSERT_EQ(frames.size(), 2u);
+  const auto pixel = [](const GifFrame& frame, int row, int column) {
+    const Bitmap& bitmap = frame.picture->bitmap();
+    const std::size_t first = std::size_t(row * bitmap.width + column) * 4;
+    return std::vector<int>(
+        bitmap.bytes.begin() + std::ptrdiff_t(first), bitmap.bytes.begin() + std::ptrdiff_t(first) + 4);
+  };
+  EXPECT_EQ(pixel(frames[0], 3, 3), (std::vector<int>{255, 0, 0, 255}));
+  EXPECT_EQ(pixel(frames[1], 0, 0), (std::vector<int>{0, 0, 255, 255}));
+  EXPECT_EQ(pixel(frames[1], 3, 3)[3], 0) << "the red square is gone";
 }
 
 }  // namespace
