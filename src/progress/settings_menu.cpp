@@ -109,8 +109,13 @@ void AnimationManager::Info() {
   card->get<Image>()->color = kHelpDim;
   card->active(true);
   popIn(card->at("Step1"));
-  ButtonExtension::SettingButton(card->at("Step1/btn"), [card] {
+  // In a level the card stands in for the open menu, whose buttons would show through its shade brighter than the
+  // level around them. The menu comes back with the card's close, the level still paused under it.
+  const Ref<Group> menu = isMenu("MenuSettings") ? object().getOrAdd<Group>() : nullptr;
+  if (menu) menu->opacity = 0;
+  ButtonExtension::SettingButton(card->at("Step1/btn"), [card, menu] {
     playButtonSound();
+    if (menu) menu->opacity = 1;
     tween::fade(card->getOrAdd<Group>(), 0, kResultFadeSeconds).then([card] { card->remove(); });
   });
 }

@@ -287,6 +287,25 @@ TEST(LevelSettings, TheDrawerHoldsTheLevelAndSwitchesSound) {
   EXPECT_FALSE(shotWouldBeAccepted());
 }
 
+// The help card shades the whole level alike: the open drawer hides under it and comes back, the level still held.
+TEST(LevelSettings, TheHelpCardStandsInForTheDrawer) {
+  Journey game(7);
+  game.start();
+  game.tap("UIManage/Settings");
+  game.wait(0.5f);
+  game.tap("MenuSettings/Info");
+  game.wait(0.5f);
+  EXPECT_EQ(game.find("MenuSettings")->get<Group>()->opacity, 0);
+  game.tap("HelpCard/Step1/btn");
+  game.wait(0.5f);
+  EXPECT_FALSE(game.find("HelpCard"));
+  EXPECT_EQ(game.find("MenuSettings")->get<Group>()->opacity, 1);
+  EXPECT_FALSE(shotWouldBeAccepted());
+  game.tap("MenuSettings/Dim");
+  game.wait(0.5f);
+  EXPECT_TRUE(shotWouldBeAccepted());
+}
+
 TEST(LevelPanels, TheRankingOpensOverEachAndBackReturnsToIt) {
   Journey game(7);
   game.openMap();
