@@ -67,13 +67,37 @@ TEST(Drawing, BubblesShowTheirColourAndTheAimDrawsAGuideUpTheField) {
   table.game.press(Camera::main()->screenToWorld(aim));
   table.game.wait(0.1f);
   const Picture aiming(table.game);
-  int changed = 0;
-  for (float share = 0.3f; share < 0.9f; share += 0.01f) {
-    const Vec2 point = glm::mix(launcher, aim, share);
-    changed += difference(resting.at(point), aiming.at(point)) > 30;
-  }
+  const auto changedAlongTheAim = [&](const Picture& picture) {
+    int changed = 0;
+    for (float share = 0.3f; share < 0.9f; share += 0.01f) {
+      const Vec2 point = glm::mix(launcher, aim, share);
+      changed += difference(resting.at(point), picture.at(point)) > 30;
+    }
+    return changed;
+  };
+  const int dotted = changedAlongTheAim(aiming);
+  EXPECT_GT(dotted, 10) << "the guide's dots are drawn along the aim";
+  table.game.move(Camera::main()->screenToWorld(launcher + Vec2{0, 40}));
   table.game.release();
-  EXPECT_GT(changed, 10) << "the guide is drawn along the aim";
+  table.game.wait(0.5f);
+
+  // An armed booster draws a solid line as well.
+  table.arm("FireBallBoost");
+  table.game.press(Camera::main()->screenToWorld(aim));
+  table.game.wait(0.1f);
+  const Picture armed(table.game);
+  table.game.release();
+  // The field is dimmed around it, so the line is told by its glow against a path beside it.
+  const auto glowingAlong = [&](Vec2 offset) {
+    int glowing = 0;
+    for (float share = 0.3f; share < 0.9f; share += 0.01f) {
+      const Pixel pixel = armed.at(glm::mix(launcher, aim, share) + offset);
+      glowing += pixel[0] + pixel[1] + pixel[2] > 600;
+    }
+    return glowing;
+  };
+  EXPECT_GT(glowingAlong(Vec2{0}), 50) << "a line, not only dots";
+  EXPECT_LT(glowingAlong(Vec2{60, 0}), 5);
 }
 
 TEST(Drawing, TheMapIsDrawnWithThePlayersRoundPortrait) {
