@@ -85,6 +85,7 @@ TEST_F(Ads, TheKitsVideoRaisesItsEventsLaterInOrderAndShowsOnce) {
   EXPECT_THAT(events, IsEmpty());
   game.tick();
   video->show();
+  video->hide();  // only a banner hides; a full-screen ad runs to its end
   EXPECT_THAT(events, ElementsAre("loaded"));
   closeAdAfter(kits::SimulatedAds::kVideoSeconds + 0.5f);
   EXPECT_THAT(events, ElementsAre("loaded", "opening", "reward", "closed"));
