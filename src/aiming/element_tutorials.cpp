@@ -3,8 +3,10 @@
 #include <array>
 
 #include "aiming/lead_panel.h"
+#include "common/layers.h"
 #include "engine/animation/clip_player.h"
 #include "engine/build/spawn.h"
+#include "engine/render/camera.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "engine/ui/widgets.h"
@@ -221,6 +223,23 @@ Lifted setUp(LeadPanel& panel, int level, const std::string& text) {
   }
 }
 
+// The layout of each lesson names a place for its ring; the ring goes onto the lifted bubble nearest that place, as it
+// shows on this screen, since the screen's height moves the field against the overlay.
+void ringNearestLifted(const LeadPanel& panel) {
+  const Ref<Object> icon = iconOf(panel);
+  const Ref<Camera> panels = findObject<Camera>(cameras::kPanels);
+  const Ref<Camera> field = findObject<Camera>(cameras::kWorld);
+  if (!panels || !field) return;
+  const Vec2 meant = panels->worldToScreen(icon->position());
+  std::optional<Vec2> nearest;
+  for (const Ref<Object>& bubble : fieldBubbles().children()) {
+    if (bubble->layer() != layer::kTutorial) continue;
+    const Vec2 shown = field->worldToScreen(bubble->position());
+    if (!nearest || glm::distance(shown, meant) < glm::distance(*nearest, meant)) nearest = shown;
+  }
+  if (nearest) icon->position(panels->screenToWorld(*nearest));
+}
+
 void liftChosen(LeadPanel& panel, const BubbleTest& matches, int showNumber, int skipNumber) {
   highlight(panel, lastBubblesWhere(fieldBubbles(), matches, showNumber, skipNumber));
 }
@@ -259,5 +278,6 @@ void AddElement_Lead(LeadPanel& panel, int openintLevel) {
   const std::string text = speechOf(openintLevel);
   SetPeopleText(peopleOf(panel), text);
   if (Lifted chosen = setUp(panel, openintLevel, text)) highlight(panel, std::move(*chosen));
+  ringNearestLifted(panel);
   panel.startRoutine(IE_playAnimation(panel.object()));
 }

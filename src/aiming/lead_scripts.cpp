@@ -5,6 +5,7 @@
 #include "common/layers.h"
 #include "engine/ui/pointer.h"
 #include "engine/ui/widgets.h"
+#include "play/mainscript.h"
 #include "progress/game_data.h"
 #include "progress/menu_animator.h"
 #include "progress/player_store.h"
@@ -125,9 +126,11 @@ void LeadPanel::attachListeners(int openingLevel) {
       switchGameLogicOn();
     });
   } else if (openingLevel == 2) {
+    // The tap lands on the lesson, not on the bubble beneath it, so it swaps the bubbles itself, as it says it will.
     onControl(EampLead2, "Step/Point", PointerClick, [this] {
       MarkStepDone(0);
       switchGameLogicOn();
+      mainscript::Instance->ChangeBoost();
     });
   } else if (openingLevel == 3) {
     onControl(madeLead3, "Line/Point2/point (16)/Image", PointerDown, [] { LeadClickLogic::finishWallBounce(); });

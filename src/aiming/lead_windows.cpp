@@ -1,3 +1,4 @@
+#include "aiming/aim.h"
 #include "aiming/element_tutorials.h"
 #include "aiming/lead_click.h"
 #include "aiming/lead_panel.h"
@@ -19,6 +20,9 @@ constexpr int kCakeTipLevel = 10;
 constexpr const char* kFieldBubbles = "-Meshes/-Ball";
 constexpr const char* kWheelCake = "centerball";
 constexpr const char* kWheelRing = "Centre";
+constexpr const char* kBounceColour = "yellow";
+constexpr const char* kWallRing = "point (16)";
+constexpr float kWallSearch = 20;  // world units: further than the field is wide
 
 struct BoosterLesson {
   int level;
@@ -37,6 +41,66 @@ constexpr std::array kBoosterLessons{
 const BoosterLesson* boosterLesson(int level) {
   const auto found = std::ranges::find(kBoosterLessons, level, &BoosterLesson::level);
   return found == kBoosterLessons.end() ? nullptr : &*found;
+}
+
+// Where a point of the field shows on the panels' layer.
+Vec2 fieldToPanels(Vec2 fieldPoint) {
+  return findObject<Camera>(cameras::kPanels)
+      ->screenToWorld(findObject<Camera>(cameras::kWorld)->worldToScreen(fieldPoint));
+}
+
+// The lowest of the field's bubbles of that colour, the leftmost of them on a tie: the first that a shot off the left
+// wall can reach.
+Ref<Object> lowestLeftmost(const Object& bubbles, std::string_view tag) {
+  Ref<Object> chosen;
+  for (const Ref<Object>& bubble : bubbles.children()) {
+    if (bubble->tag() != tag) continue;
+    const Vec2 at = bubble->position();
+    if (!chosen || at.y < chosen->position().y || (at.y == chosen->position().y && at.x < chosen->position().x))
+      chosen = bubble;
+  }
+  return chosen;
+}
+
+// Spreads the children evenly between two points, neither end included; the one named `skipped` is left alone.
+void spreadAlong(const Object& dots, Vec2 from, Vec2 to, std::string_view skipped = {}) {
+  std::vector<Ref<Object>> spread;
+  for (const Ref<Object>& dot : dots.children()) {
+    if (dot->name() != skipped) spread.push_back(dot);
+  }
+  for (std::size_t index = 0; index < spread.size(); ++index) {
+    const float share = float(index + 1) / float(spread.size() + 1);
+    spread[index]->position(from + (to - from) * share);
+  }
+}
+
+// The path from the launcher to the wall and on to the lowest bubble of the colour that the bear speaks of, laid where
+// the screen's height has put the launcher and the field. The aim line reflects at the wall's face, so the point on the
+// wall is where the line to the bubble's mirror image crosses it.
+void layWallBounce(const Object& window) {
+  const Ref<DrawLine> aim = DrawLine::GetDraswLine();
+  const Ref<Object> bubbles = findObject(kFieldBubbles);
+  if (!aim || !bubbles) return;
+  const Ref<Object> target = lowestLeftmost(*bubbles, kBounceColour);
+  const Vec2 launcher = aim->object().position();
+  const auto walls = physics::castLine(launcher, launcher - Vec2{kWallSearch, 0}, layerMask(layer::kBorder));
+  const auto wall = std::ranges::find(walls, "LeftBorder", [](const CastHit& hit) { return hit.object->name(); });
+  if (!target || wall == walls.end()) return;
+
+  const Vec2 bubble = target->position();
+  const float wallX = wall->point.x;
+  const Vec2 mirrored{2 * wallX - bubble.x, bubble.y};
+  const float share = (wallX - launcher.x) / (mirrored.x - launcher.x);
+  const Vec2 onWall{wallX, launcher.y + (mirrored.y - launcher.y) * share};
+
+  const Vec2 start = fieldToPanels(launcher);
+  const Vec2 bounce = fieldToPanels(onWall);
+  const Vec2 end = fieldToPanels(bubble);
+  const Ref<Object> toWall = window.at("Line/Point2");
+  toWall->at(kWallRing)->position(bounce);
+  spreadAlong(*toWall, start, bounce, kWallRing);
+  spreadAlong(*window.at("Line/Point1"), bounce, end);
+  window.at("Target")->position(end);
 }
 
 }  // namespace
@@ -75,6 +139,7 @@ void LeadPanel::LeadPlayShowBallAgainstTheWall() {
   logInfo("LeadPlayShowBallAgainstTheWall");
   madeLead3 = makeWindow(Lead3Windows);
   if (!madeLead3) return;
+  layWallBounce(*madeLead3);
   // The spot that the player may press lies on the window's point at the wall.
   const Ref<Object> spot = findObject(cameras::kPanels)->find(LeadClickLogic::kSpotName);
   const Ref<Object> point = madeLead3->find("Line/Point2/point (16)/Image");

@@ -102,7 +102,8 @@ Node wallBounceWindow() {
   return sheet("Lead3Windows", ui::kDim).stretch().add(
       node("Line", std::move(onward), std::move(toWall)),
       pulsingRing("Target", 150).at(kBounceTarget),
-      ui::speech("People", "Bounce off the wall to reach the yellow bubbles!", {400, 190}).at(70, -40));
+      // Right of the path on every screen height, and below the field.
+      ui::speech("People", "Bounce off the wall to reach the yellow bubbles!", {300, 230}).at(132, 0));
 }
 
 // The tip card: the goal of the level in one picture and a line. The level of the cakes swaps both pictures.
