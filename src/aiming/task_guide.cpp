@@ -21,8 +21,8 @@ constexpr const char* kOlderTaskLeadKey = "IsShowTaskLead";
 constexpr const char* kTaskPanelName = "TaskSystemPanel(Clone)";
 constexpr const char* kTaskEntryPath = "MainMenuPanel(Clone)/panel/TaskSystemEnter";
 
-// The bear's place in the task panel, beside the tasks it speaks of.
-constexpr Vec2 kPeopleInTaskPanel{-159, -303};
+// The bear's place in the task panel: below the tasks it speaks of, clear of their buttons.
+constexpr Vec2 kPeopleInTaskPanel{0, -435};
 // Below the dimmed daily task and the title, and above the line task with its buttons.
 constexpr int kOverlayIndexInTaskPanel = 2;
 constexpr float kSamePlace = 0.2f;

@@ -6,12 +6,8 @@ namespace {
 
 constexpr Vec2 kCover{760, 1700};  // the tallest screen, wherever the overlay is moved to
 constexpr Color kDim = rgb(0x1e0f05, 0.55f);
-constexpr Vec2 kPeopleOnMap{20, 40};
-constexpr Vec2 kBearAt{-80, -60};
-constexpr Vec2 kBubbleAt{150, 70};
-constexpr Vec2 kWordsAt{8, 14};  // the middle of the bubble without its tail
-constexpr Vec2 kWordsSize{290, 110};
-constexpr float kWordsPixels = 34;
+constexpr Vec2 kPeopleOnMap{0, 40};
+constexpr Vec2 kSpeechBox{420, 140};
 
 }  // namespace
 
@@ -28,13 +24,8 @@ Node fingerTip() {
   return animated(node("FingerTip", image("Hand", "guide/hand"), image("Ripple", "guide/ripple")), {tapping});
 }
 
-// The bear speaks from a dimmed screen; whatever should stay in reach is put above it.
+// The bear speaks from a dimmed screen, as in every lesson; whatever should stay in reach is put above it.
 Node peopleBG() {
-  const TextStyle words{.size = kWordsPixels, .color = ui::kInk, .lineSpacing = 1.1f};
-  return sheet("PeopleBG", kDim).size(kCover).add(
-      node("people",
-          ui::breathing(image("Bear", "bear/teacher"), 0.03f).at(kBearAt),
-          image("TextShow", "guide/bubble").at(kBubbleAt).add(text("Text", "", words).size(kWordsSize).at(kWordsAt)))
-          .at(kPeopleOnMap));
+  return sheet("PeopleBG", kDim).size(kCover).add(ui::speech("people", "", kSpeechBox).at(kPeopleOnMap));
 }
 // clang-format on
