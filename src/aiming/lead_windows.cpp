@@ -8,6 +8,7 @@
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "engine/ui/widgets.h"
+#include "progress/boosters.h"
 #include "progress/game_data.h"
 #include "shell/function_manager.h"
 
@@ -29,14 +30,18 @@ struct BoosterLesson {
   size_t picture;
   const char* name;
   const char* advice;
-  std::optional<float> shadeX;  // over that booster's button; level 6 keeps the template's place
+  BoostType booster;  // whose button the pointer shows
 };
 
 constexpr std::array kBoosterLessons{
-    BoosterLesson{6, 0, "rainbow+bubble", "clear+the+group+of+near+bubbles", std::nullopt},
-    BoosterLesson{8, 1, "Extra+Bubbles", "get+5+extra+bubbles+to+fire", -48.78f},
-    BoosterLesson{15, 2, "fire+bubble", "shoot+to+burst+bubbles", 112.4f},
+    BoosterLesson{6, 0, "rainbow+bubble", "clear+the+group+of+near+bubbles", BoostType::ColorBallBoost},
+    BoosterLesson{8, 1, "Extra+Bubbles", "get+5+extra+bubbles+to+fire", BoostType::FiveBallsBoost},
+    BoosterLesson{15, 2, "fire+bubble", "shoot+to+burst+bubbles", BoostType::FireBallBoost},
 };
+
+// The tip stands beside the finger, towards the middle of the screen, over the cups rather than the launcher and its
+// count of moves.
+constexpr Vec2 kTipBesideFinger{200, 120};
 
 const BoosterLesson* boosterLesson(int level) {
   const auto found = std::ranges::find(kBoosterLessons, level, &BoosterLesson::level);
@@ -198,7 +203,11 @@ void LeadPanel::LeadPlayUseProp_Rainbow_Step2(int openingLevel) {
   madeLead8->get<Image>()->color = kSeeThrough;
   const Ref<Object> pointing = madeLead8->child(1);
   pointing->active(true);
-  if (!lesson->shadeX) return;
+  // The buttons stand on the bottom edge, which the screen's height moves against the window.
   const Ref<Object> shade = pointing->at("Shade");
-  shade->anchoredPosition({*lesson->shadeX, shade->anchoredPosition().y});
+  const Ref<Object> button = findObject(boosterButtonName(lesson->booster));
+  if (button) shade->position(fieldToPanels(button->position() + button->toWorld().vector(button->rect().centre())));
+  const bool onTheRight = shade->anchoredPosition().x > 0;
+  pointing->at("Shade/Tip")
+      ->anchoredPosition({onTheRight ? -kTipBesideFinger.x : kTipBesideFinger.x, kTipBesideFinger.y});
 }

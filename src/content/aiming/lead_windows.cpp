@@ -29,7 +29,7 @@ constexpr int kDotsToWall = 17;  // "point (0)" .. "point (16)", the last one on
 constexpr int kDotsToTarget = 9;
 // The middle of the wheel, on the level of the wheel lesson.
 constexpr Vec2 kWheelCentre{-15, 300};
-// The booster buttons along the bottom edge; the lesson's "Shade" sits over the rainbow one unless moved.
+// The booster buttons along the bottom edge; the lesson puts its "Shade" over the one it teaches.
 constexpr Vec2 kRainbowButton{-210, -640 + 44};
 
 // A finger that taps a point over and over, its tip on that point.
