@@ -1,3 +1,4 @@
+#include <dlfcn.h>
 #include <gmock/gmock.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -7,6 +8,21 @@
 #include "engine/core/time.h"
 
 namespace {
+
+#ifdef __SANITIZE_ADDRESS__
+constexpr bool kLeaksAreChecked = true;
+#else
+constexpr bool kLeaksAreChecked = false;
+#endif
+
+// The software GL driver behind a hidden window keeps what it allocates in globals of its own. SDL unloads it when
+// the window closes, and the leak check at exit then takes all of that for leaks of unknown code. Held loaded, the
+// driver is seen to keep it.
+void keepTheGlDriverLoaded() {
+  for (const char* library : {"libEGL.so.1", "/usr/lib/x86_64-linux-gnu/dri/swrast_dri.so"}) {
+    dlopen(library, RTLD_LAZY | RTLD_NODELETE);
+  }
+}
 
 // A test that ends with a fault has failed.
 class FaultCheck : public testing::EmptyTestEventListener {
@@ -46,6 +62,7 @@ class OneProcessEach : public testing::EmptyTestEventListener {
 
 int main(int argc, char** argv) {
   testing::InitGoogleMock(&argc, argv);
+  if constexpr (kLeaksAreChecked) keepTheGlDriverLoaded();
   engine::runtime::simulated(true);
   engine::wallClock::setTimeZone("UTC");
   testing::TestEventListeners& listeners = testing::UnitTest::GetInstance()->listeners();
