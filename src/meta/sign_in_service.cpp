@@ -14,13 +14,15 @@ namespace {
 
 constexpr const char* kStreakKey = "Daily_Checked";
 // A claim that the server may have taken and that is not yet paid. It is stored with the streak day, before the
-// request goes out, so that a game killed at any moment can finish it at the next start.
+// request goes out, so that a game killed at any moment can finish it at the next start. A failed request keeps it
+// too: the server may have taken a claim whose reply was lost.
 constexpr const char* kPendingClaimKey = "Daily_PendingClaim";
 
 // A claim of this run is waiting for its reply.
 bool awaitingClaim = false;
 
 struct PendingClaim {
+  int day = 0;
   int rewardId = 0;
   int daysBefore = 0;
   std::optional<DateTime> lastTimeBefore;  // the server's last claim as the claim found it
@@ -31,22 +33,24 @@ void storePendingClaim(const PendingClaim& claim) {
   Json rewards = Json::array();
   for (const RewardAttribute& reward : claim.rewards) rewards.push_back({reward.Type, reward.Number, reward.Time});
   prefs::setString(kPendingClaimKey,
-      Json{{"reward_id", claim.rewardId}, {"days_before", claim.daysBefore},
+      Json{{"day", claim.day}, {"reward_id", claim.rewardId}, {"days_before", claim.daysBefore},
           {"last_time", claim.lastTimeBefore ? Json(claim.lastTimeBefore->unixMillis()) : Json()}, {"rewards", rewards}}
           .dump());
 }
 
 std::optional<PendingClaim> storedPendingClaim() {
   const Json stored = parseJson(prefs::getString(kPendingClaimKey));
+  const std::optional<int> day = parseInt(textOf(stored, "day"));
   const std::optional<int> rewardId = parseInt(textOf(stored, "reward_id"));
   const std::optional<int> daysBefore = parseInt(textOf(stored, "days_before"));
   const Json& lastTime = memberOf(stored, "last_time");
   const Json& rewards = memberOf(stored, "rewards");
-  if (!rewardId || !daysBefore || !(lastTime.is_null() || lastTime.is_number_integer()) || !rewards.is_array()) {
+  if (!day || !rewardId || !daysBefore || !(lastTime.is_null() || lastTime.is_number_integer()) ||
+      !rewards.is_array()) {
     return std::nullopt;
   }
 
-  PendingClaim claim{.rewardId = *rewardId, .daysBefore = *daysBefore};
+  PendingClaim claim{.day = *day, .rewardId = *rewardId, .daysBefore = *daysBefore};
   if (lastTime.is_number_integer()) claim.lastTimeBefore = DateTime::fromUnixMillis(lastTime.get<std::int64_t>());
   for (const Json& reward : rewards) {
     if (!reward.is_array() || reward.size() != 3 || !std::ranges::all_of(reward, &Json::is_number_integer)) {
@@ -67,8 +71,8 @@ void grantAll(const std::vector<RewardAttribute>& rewards) {
 // The server keeps the seventh day as the eighth (see its reward list).
 int recordedIdOf(int rewardId) { return rewardId == kDaysPerWeek ? rewardId + 1 : rewardId; }
 
-// A claim left by a run that ended before its reply: paid now if the server took it, or else taken back, so that
-// the day can be claimed again.
+// A claim left without a reply, by a run that ended or a request that failed: paid now if the server took it, or
+// else taken back, so that the day can be claimed again.
 void finishLeftClaim(const DataResult& record) {
   if (awaitingClaim || !prefs::has(kPendingClaimKey)) return;
   const std::optional<PendingClaim> left = storedPendingClaim();
@@ -78,8 +82,8 @@ void finishLeftClaim(const DataResult& record) {
   const bool taken = record.last_reward == recordedIdOf(left->rewardId) && record.last_time &&
                      record.last_time != left->lastTimeBefore;
   logInfo("The sign-in claim of reward {} left unfinished was {}", left->rewardId, taken ? "taken" : "not sent");
-  if (taken) return grantAll(left->rewards);
-  GetCheckedNumber(left->daysBefore);
+  GetCheckedNumber(taken ? left->day : left->daysBefore);
+  if (taken) grantAll(left->rewards);
 }
 
 void requestList(KeepReply keep, std::function<void(const DataResult&)> callback) {
@@ -142,7 +146,7 @@ void claim(const DataResult& record, int day, int rewardId, std::vector<RewardAt
     std::function<void(bool granted)> done) {
   const int daysBefore = GetCheckedNumber();
   GetCheckedNumber(day);
-  storePendingClaim({rewardId, daysBefore, record.last_time, rewards});
+  storePendingClaim({day, rewardId, daysBefore, record.last_time, rewards});
   awaitingClaim = true;
 
   const auto grant = [=] {
@@ -154,7 +158,6 @@ void claim(const DataResult& record, int day, int rewardId, std::vector<RewardAt
   };
   const auto takeBack = [=] {
     awaitingClaim = false;
-    prefs::erase(kPendingClaimKey);
     GetCheckedNumber(daysBefore);
     done(false);
   };

@@ -22,7 +22,8 @@ void GetServerDailyData(KeepReply keep, std::function<void(const DataResult&)> c
 std::vector<RewardAttribute> rewardsOf(const DataResult& record, int rewardId, bool withExtra);
 
 // Counts the day and asks the server; then grants the rewards, or else takes the day back. The record is the one
-// on which the claim was judged due. A claim cut off by the end of the game is finished by the next reward list.
+// on which the claim was judged due. A claim without a reply, cut off by the end of the game or by a failed request,
+// is settled by the next reward list.
 void claim(const DataResult& record, int day, int rewardId, std::vector<RewardAttribute> rewards,
     std::function<void(bool granted)> done);
 // Also while a claim left by an earlier run waits for the reward list.

@@ -200,6 +200,25 @@ TEST_F(SignIn, AFailedClaimCostsNothingAndASlowOneOutlivesThePanel) {
   EXPECT_EQ(coins(), coinsBefore + 50);
 }
 
+// The server took the claim, but its reply was lost: the next reward list shows the claim, and the day is paid.
+TEST_F(SignIn, AClaimWhoseReplyWasLostIsPaidOnceTheServerShowsIt) {
+  returnAfter(3, 23);
+  game.server().script("/sign/getreward", kServerError);
+  tapAndWait("DailyBtn", 2);
+  ASSERT_THAT(claims(), ElementsAre("4"));
+  game.server().answer(
+      {"GET", "/sign/getreward", "", {{"user_id", prefs::getString("Daily_userid")}, {"reward_id", "4"}}});
+  EXPECT_EQ(prefs::getInt("Daily_Checked"), 3);
+  EXPECT_EQ(coins(), coinsBefore);
+  tapAndWait("DailyCheckPanel/Image/CloseBtn");
+
+  tapAndWait("DailyBtn", 2);
+  EXPECT_EQ(prefs::getInt("Daily_Checked"), 4);
+  EXPECT_EQ(coins(), coinsBefore + 50);
+  EXPECT_THAT(claims(), ElementsAre("4")) << "nothing more to claim today";
+  EXPECT_TRUE(game.shown("Day4/Image/Image"));
+}
+
 TEST_F(SignIn, TheSeventhDayOpensTheBoxAndTheSecondWeekWaitsForTomorrow) {
   returnAfter(6, 23);
   const int fireBefore = fireRainbowMoves()[0];
