@@ -29,7 +29,7 @@ SETTLE_S = 0.5  # the level's first moments, before its music has begun
 PATIENCE_S = 60.0  # the wall-clock time a loaded machine may take to play the level's seconds
 QUIETEST_WINDOW_DB = -50.0
 LOUDEST_OVER_MUSIC_DB = 6.0  # the loudest effect stands this far above the usual level
-SHOT_OVER_MUSIC_DB = 3.0  # and each shot, its launch or its landing, is heard over the music
+SHOT_OVER_MUSIC_DB = 8.0  # and each shot, its launch or its landing, stands clearly over the music (about 11 dB)
 SHOT_HEARD_S = 1.0  # the stretch after a shot that holds its launch and its landing
 FULL_SCALE = 1.0
 

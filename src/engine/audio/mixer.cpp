@@ -20,6 +20,9 @@ constexpr int kSampleRate = 44100;
 constexpr int kBufferFrames = 1024;
 constexpr int kChannels = 32;
 constexpr std::uintmax_t kLargestEffectFile = 150'000;
+// Streamed music sits this far under its file's level, 5 dB, so that the effects that the game plays at half
+// volume, the shot among them, still stand well out of the tune.
+constexpr float kMusicBed = 0.56f;
 
 using Chunk = std::shared_ptr<Mix_Chunk>;
 using Frame = std::array<float, 2>;  // the mix is summed in floating point, so that the limiter sees past full scale
@@ -27,6 +30,7 @@ using Frame = std::array<float, 2>;  // the mix is summed in floating point, so 
 Mixer* openMixer = nullptr;
 
 int level(float volume) { return int(std::lround(std::clamp(volume, 0.0f, 1.0f) * MIX_MAX_VOLUME)); }
+int musicLevel(float volume) { return level(volume * kMusicBed); }
 
 bool isMusicFile(const fs::path& file) {
   std::error_code error;
@@ -85,7 +89,7 @@ struct Mixer::Device {
   void streamLastPiece() {
     stream.reset(pieces.empty() ? nullptr : Mix_LoadMUS(fileOf(*pieces.back().voice.sound).c_str()));
     if (!stream) return;
-    Mix_VolumeMusic(level(pieces.back().volume));
+    Mix_VolumeMusic(musicLevel(pieces.back().volume));
     Mix_PlayMusic(stream.get(), pieces.back().voice.loop ? -1 : 1);
   }
 };
@@ -147,7 +151,7 @@ void Mixer::setVolume(std::uint64_t source, float volume) {
   for (Device::Piece& piece : device_->pieces) {
     if (piece.voice.source == source) piece.volume = volume;
   }
-  if (!device_->pieces.empty()) Mix_VolumeMusic(level(device_->pieces.back().volume));
+  if (!device_->pieces.empty()) Mix_VolumeMusic(musicLevel(device_->pieces.back().volume));
 }
 
 void Mixer::stop(std::uint64_t source, bool oneShotsToo) {
