@@ -100,6 +100,33 @@ TEST(Drawing, BubblesShowTheirColourAndTheAimDrawsAGuideUpTheField) {
   EXPECT_LT(glowingAlong(Vec2{60, 0}), 5);
 }
 
+// Without colour the five still stand apart by their shade, not only by their faces: each row of one colour is
+// measured over its bubbles, from the darkest to the lightest.
+TEST(Drawing, TheFiveColoursHaveShadesOfTheirOwn) {
+  Table table({.rows = {"vvvvvvvvvvv", "rrrrrrrrrrr", "bbbbbbbbbbb", "ggggggggggg", "yyyyyyyyyyy"}});
+  const Picture field(table.game);
+  const auto shadeOfRow = [&](int row) {
+    constexpr float kReach = 18;  // design pixels, within the bubble's rim
+    double sum = 0;
+    int count = 0;
+    for (int column = 2; column <= 8; ++column) {
+      const Vec2 centre = onScreen(table.cell(row, column));
+      for (float x = -kReach; x <= kReach; x += 3) {
+        for (float y = -kReach; y <= kReach; y += 3) {
+          const Pixel pixel = field.at(centre + Vec2{x, y});
+          sum += 0.299 * pixel[0] + 0.587 * pixel[1] + 0.114 * pixel[2];
+          ++count;
+        }
+      }
+    }
+    return sum / count;
+  };
+  constexpr double kApart = 15;  // of 255
+  for (int row = 0; row + 1 < 5; ++row) {
+    EXPECT_GT(shadeOfRow(row + 1) - shadeOfRow(row), kApart) << "rows " << row << " and " << row + 1;
+  }
+}
+
 TEST(Drawing, TheMapIsDrawnWithThePlayersRoundPortrait) {
   Driver game;
   game.server().script("/sign/rewardlist", kServerError);
