@@ -12,11 +12,17 @@ namespace {
 
 using enum BallColor;
 
+// A shot of a colour that matches nothing around it, which stays where it landed.
+Ref<Object> leaveAMiss(Table& table, BallColor color, int row, int column) {
+  const Ref<Object> miss = table.shoot(color, row, column);
+  table.settle();
+  EXPECT_EQ(table.bubble(row, column), miss);
+  return miss;
+}
+
 TEST(FireBubble, BurnsStoneAndTheLastMissWithoutCostingAMove) {
   Table table({.rows = {"gbbbb#bbbbb"}});
-  const Ref<Object> miss = table.shoot(green, 1, 5);
-  table.settle();
-  ASSERT_EQ(table.bubble(1, 5), miss);
+  const Ref<Object> miss = leaveAMiss(table, green, 1, 5);
 
   table.arm("FireBallBoost");
   const Ref<Object> fire = table.shoot({0, 2});
@@ -71,9 +77,7 @@ TEST(RainbowBubble, BurstsEverythingWithinReachIceIncluded) {
 
 TEST(RainbowBubble, BurstsTheLastMissLikeAnyOtherBubble) {
   Table table({.rows = {"###########", "##########."}});
-  const Ref<Object> miss = table.shoot(red, 2, 5);
-  table.settle();
-  ASSERT_EQ(table.bubble(2, 5), miss);
+  const Ref<Object> miss = leaveAMiss(table, red, 2, 5);
 
   table.arm("ColorBallBoost");
   table.shoot(table.cell(2, 6)->position());
