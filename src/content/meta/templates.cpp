@@ -5,7 +5,8 @@
 
 namespace {
 
-// Lies over a task's collect icon, which enlarges it.
+// The mark of a bomb or lightning bubble in the menus: over a task's collect icon, which enlarges it, and on a lesson's
+// bubble icon.
 Node kindMarker(std::string name, std::string_view picture) { return ui::icon(std::move(name), picture, 50); }
 
 }  // namespace

@@ -1,7 +1,6 @@
 #include "content/board/pieces.h"
 #include "content/content.h"
 #include "content/specials/pieces.h"
-#include "engine/build/pieces.h"
 #include "engine/build/spawn.h"
 
 void registerSpecialsTemplates() {
@@ -13,7 +12,5 @@ void registerSpecialsTemplates() {
   templates::add("GamePrefab/Addlement/bomb", bombBlast);
   templates::add("GamePrefab/Addlement/lightning", lightningBolt);
   templates::add("GamePrefab/Addlement/lightning2", lightningRow);
-  templates::add("GamePrefab/Addlement/Bomb_UI", [] { return image("Bomb_UI", "bubbles/icon_bomb").stretch(); });
-  templates::add(
-      "GamePrefab/Addlement/LightningUI", [] { return image("LightningUI", "bubbles/icon_lightning").stretch(); });
+  // The menus' marks of the bomb and the lightning are built with the tasks' look (content/meta/templates.cpp).
 }
