@@ -126,10 +126,12 @@ void LeadPanel::attachListeners(int openingLevel) {
       switchGameLogicOn();
     });
   } else if (openingLevel == 2) {
-    // The tap lands on the lesson, not on the bubble beneath it, so it swaps the bubbles itself, as it says it will.
+    // The tap lands on the lesson, not on the bubble beneath it, so it swaps the bubbles itself, as it says it will;
+    // the swap that the open panel forbids is allowed for it.
     onControl(EampLead2, "Step/Point", PointerClick, [this] {
       MarkStepDone(0);
       switchGameLogicOn();
+      MGameSwitch::LeadManager::CouldChangeBall();
       mainscript::Instance->ChangeBoost();
     });
   } else if (openingLevel == 3) {

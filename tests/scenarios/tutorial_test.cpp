@@ -151,13 +151,18 @@ void showTipCard(int level, const std::string& picture) {
 TEST(TipCard, ShowsTheClearAllGoal) { showTipCard(4, "goal_clear"); }
 TEST(TipCard, TheCakeLevelShowsItsOwnPicturesOnTheSameCard) { showTipCard(10, "goal_collect"); }
 
-TEST(SwapLesson, EndsAtOneTapAndLeavesTheSwapToThePlayer) {
+// The tap that the lesson asks for does what it says: the waiting bubble comes into the launcher.
+TEST(SwapLesson, EndsAtOneTapThatSwapsTheBubbles) {
   Driver game(lesson(2));
   waitForLesson(game);
   const std::string launcher = play::launcherBubble()->tag();
+  const std::string waiting = play::nextBubble()->tag();
+  ASSERT_NE(launcher, waiting);
   game.tap("Step/Point");
   EXPECT_TRUE(game.waitUntil([] { return !leadOpen(); }, 0.25f));
-  EXPECT_EQ(play::launcherBubble()->tag(), launcher);
+  game.wait(0.5f);
+  EXPECT_EQ(play::launcherBubble()->tag(), waiting);
+  EXPECT_EQ(play::nextBubble()->tag(), launcher);
 }
 
 // The objects of the cake's tree on that layer, and how many there are in all.
