@@ -21,6 +21,16 @@ class Profile : public OnlineGame {
     sync();
   }
 
+  // Logs in from the profile panel, which reloads the map, and opens the panel again.
+  void openLoggedIn() {
+    kits::simulatedSocial().loginAnswer = kits::SimulatedSocial::Answer::Accept;
+    openMap();
+    openFromTheMap();
+    game.tap("Image/Login");
+    waitForMap();
+    openFromTheMap();
+  }
+
   void typeName(const std::string& name) {
     game.tap("InputField");
     for (std::size_t letter = 0; letter < mGameDate::GetPlayerName().size(); ++letter) game.key(kEraseKey);
@@ -55,12 +65,7 @@ TEST_F(Profile, SaveStoresNameAndAvatarAndCloseDoesNot) {
 }
 
 TEST_F(Profile, ItsLoginAddsTheSocialPicture) {
-  kits::simulatedSocial().loginAnswer = kits::SimulatedSocial::Answer::Accept;
-  openMap();
-  openFromTheMap();
-  game.tap("Image/Login");
-  waitForMap();
-  openFromTheMap();
+  openLoggedIn();
   EXPECT_FALSE(game.shown("Image/Login"));
   EXPECT_EQ(pictureOf("Conent/Item6/Avatar"), "");
   EXPECT_TRUE(game.shown("Conent/Item6/AvatarBG0"));
@@ -88,12 +93,7 @@ TEST_F(Profile, AnAvatarViewFollowsThePlayersChoice) {
 }
 
 TEST_F(Profile, TheSocialPictureItemFollowsTheAccountUntilItIsTakenOffTheList) {
-  kits::simulatedSocial().loginAnswer = kits::SimulatedSocial::Answer::Accept;
-  openMap();
-  openFromTheMap();
-  game.tap("Image/Login");
-  waitForMap();
-  openFromTheMap();
+  openLoggedIn();
   const engine::Ref<UpdateFacebookAvatar> item = game.find("Conent/Item6")->get<UpdateFacebookAvatar>();
   ASSERT_TRUE(item);
   const auto unlocked = [] { return prefs::has("UnlockAvatar:6"); };
