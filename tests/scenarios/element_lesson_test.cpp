@@ -7,6 +7,7 @@
 #include "common/layers.h"
 #include "drive/level_access.h"
 #include "engine/animation/clip_player.h"
+#include "engine/render/camera.h"
 #include "play/ball.h"
 #include "play/running_level.h"
 #include "support/level_folder.h"
@@ -129,6 +130,22 @@ TEST_P(ElementLesson, LiftsItsBubblesPointsAtOneAndATapPutsThemBack) {
   waitUntilReady(game);
   game.shoot(pointed->position());
   EXPECT_EQ(int(LevelData::LimitAmount()), moves - 1);
+}
+
+// On the tall screen the field lies higher against the overlay than on the short one: the ring follows the bubble.
+TEST_P(ElementLesson, RingsALiftedBubbleOnTheTallScreen) {
+  DriverOptions options{.level = GetParam().level, .tutorial = true};
+  options.game.size = {720, 1600};
+  Driver game(options);
+  waitUntilReady(game);
+  const Vec2 ring = game.centreOf("AddElementLead/ElementBall/Halo");
+  float nearest = std::numeric_limits<float>::max();
+  for (const Ref<Object>& bubble : fieldBubbles()) {
+    if (bubble->layer() != layer::kTutorial) continue;
+    nearest =
+        std::min(nearest, glm::distance(ring, findObject<Camera>(cameras::kWorld)->worldToScreen(bubble->position())));
+  }
+  EXPECT_LT(nearest, 2.0f);
 }
 
 INSTANTIATE_TEST_SUITE_P(Levels, ElementLesson, testing::ValuesIn(kLessons),

@@ -107,6 +107,29 @@ TEST(WallBounceLesson, ThePointOnTheWallAimsTheShotIntoTheYellowPocket) {
   EXPECT_TRUE(game.waitUntil([] { return mainscript::Score > 0; }, 3));
 }
 
+// On the tall screen the launcher and the field lie further apart: the path still leads from the wall to the lowest
+// yellow bubble, and the shot along it pops them.
+TEST(WallBounceLesson, OnTheTallScreenRingsAYellowBubbleAndAimsTheShotThere) {
+  DriverOptions options = lesson(3);
+  options.game.size = {720, 1600};
+  Driver game(options);
+  waitForLesson(game);
+  const Camera& field = *findObject<Camera>(cameras::kWorld);
+  Ref<Object> lowestYellow;
+  for (const Ref<Object>& bubble : findObject("-Meshes/-Ball")->children()) {
+    if (bubble->tag() == "yellow" && (!lowestYellow || bubble->position().y < lowestYellow->position().y))
+      lowestYellow = bubble;
+  }
+  ASSERT_TRUE(lowestYellow);
+  EXPECT_LT(glm::distance(game.centreOf("Lead3Windows/Target"), field.worldToScreen(lowestYellow->position())), 40.0f);
+
+  const Vec2 point = game.find("Line/Point2/point (16)/Image")->position();
+  game.press(point);
+  game.wait(0.25f);
+  game.release();
+  EXPECT_TRUE(game.waitUntil([] { return mainscript::Score > 0; }, 3));
+}
+
 // Through both steps of a booster lesson's panel.
 void acceptTheBooster(Driver& game) {
   game.tap("Step/btn");
@@ -128,6 +151,21 @@ void useTaughtBubble(int level, BoostType armed) {
 
 TEST(BoosterLesson, TheRainbowIsFree) { useTaughtBubble(6, BoostType::ColorBallBoost); }
 TEST(BoosterLesson, TheFireBubbleIsFree) { useTaughtBubble(15, BoostType::FireBallBoost); }
+
+// The buttons stand on the bottom edge of every screen; the ring that points at one stands on it.
+void ringOnTheTallScreen(int level, std::string_view button) {
+  DriverOptions options = lesson(level);
+  options.game.size = {720, 1600};
+  Driver game(options);
+  waitForLesson(game);
+  game.tap("Step/btn");
+  game.wait(0.25f);
+  EXPECT_LT(glm::distance(game.centreOf("Step2/Shade/Ring"), game.centreOf(button)), 2.0f);
+}
+
+TEST(BoosterLesson, TheRingStandsOnTheRainbowOnTheTallScreen) { ringOnTheTallScreen(6, "ColorBallBoost"); }
+TEST(BoosterLesson, TheRingStandsOnTheFiveMovesOnTheTallScreen) { ringOnTheTallScreen(8, "5BallsBoost"); }
+TEST(BoosterLesson, TheRingStandsOnTheFireOnTheTallScreen) { ringOnTheTallScreen(15, "FireBallBoost"); }
 
 TEST(BoosterLesson, FiveMovesAreGivenThriceAndSpentOnce) {
   Driver game(lesson(8));
