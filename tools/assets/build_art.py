@@ -46,6 +46,12 @@ def smaller_scales(entry):
     return [scale for scale in SMALLER_SCALES if scale < entry["scale"]]
 
 
+def is_opaque(png):
+    """Whether the file has no alpha at all, as the drawing writes a picture that covers every pixel."""
+    colour_type = png.read_bytes()[25]
+    return colour_type in (0, 2)
+
+
 def build(source, art, output):
     name = source.relative_to(art).with_suffix("").as_posix()
     shared = [file for file in (art / "palette.svg", source.with_name("defs.svg")) if file.exists()]
@@ -63,6 +69,7 @@ def build(source, art, output):
                                  stdout=subprocess.PIPE, check=True).stdout
             target.parent.mkdir(parents=True, exist_ok=True)
             target.write_bytes(png)
+        entry["opaque"] = is_opaque(output / f"{name}.png")
     except (ElementTree.ParseError, subprocess.CalledProcessError, TypeError, ValueError) as error:
         sys.exit(f"{source}: {error}")
     return name, entry

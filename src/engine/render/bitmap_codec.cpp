@@ -1,6 +1,7 @@
 #include "engine/render/bitmap_codec.h"
 
 #include <SDL_image.h>
+#include <png.h>
 
 namespace engine {
 namespace {
@@ -16,8 +17,7 @@ std::uint32_t bigEndian(std::string_view bytes, std::size_t at, std::size_t leng
   return value;
 }
 
-// The decoder's reader does not stop at the end of the bytes: cut short in a chunk that it skips, it would go on
-// reading what it read last, for ever. So every chunk up to the last must be there in full.
+// A picture cut short is refused before it is decoded: every chunk up to the last must be there in full.
 bool pngIsWhole(std::string_view bytes) {
   constexpr std::size_t kChunkFrame = 12;  // length, type and checksum
   for (std::size_t at = kPngMark.size(); at + kChunkFrame <= bytes.size();) {
@@ -44,6 +44,20 @@ std::uint32_t longestSideOfJpeg(std::string_view bytes) {
   return 0;
 }
 
+// Straight into the bitmap, as four bytes a pixel whatever the file holds; it keeps no state between pictures, so
+// that pictures can be read on any thread.
+std::optional<Bitmap> decodePng(std::string_view bytes) {
+  png_image image{};
+  image.version = PNG_IMAGE_VERSION;
+  if (!png_image_begin_read_from_memory(&image, bytes.data(), bytes.size())) return std::nullopt;
+  image.format = PNG_FORMAT_RGBA;
+  Bitmap bitmap{int(image.width), int(image.height), std::vector<std::uint8_t>(PNG_IMAGE_SIZE(image))};
+  const bool read = png_image_finish_read(&image, nullptr, bitmap.bytes.data(), 0, nullptr);
+  png_image_free(&image);
+  if (!read) return std::nullopt;
+  return bitmap;
+}
+
 }  // namespace
 
 std::optional<Bitmap> decodeBitmap(std::string_view bytes) {
@@ -53,8 +67,10 @@ std::optional<Bitmap> decodeBitmap(std::string_view bytes) {
                                                             : 0;
   if (side == 0 || side > kLongestSide) return std::nullopt;
 
+  if (png) return decodePng(bytes);
+
   SDL_RWops* stream = SDL_RWFromConstMem(bytes.data(), int(bytes.size()));
-  Surface surface(png ? IMG_LoadPNG_RW(stream) : IMG_LoadJPG_RW(stream), SDL_FreeSurface);
+  Surface surface(IMG_LoadJPG_RW(stream), SDL_FreeSurface);
   SDL_RWclose(stream);
   if (surface && surface->format->format != SDL_PIXELFORMAT_RGBA32)
     surface.reset(SDL_ConvertSurfaceFormat(surface.get(), SDL_PIXELFORMAT_RGBA32, 0));

@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include <map>
+#include <mutex>
 #include <nlohmann/json.hpp>
 
 #include "engine/core/fault.h"
@@ -23,8 +24,9 @@ Catalogue readCatalogue() {
     const nlohmann::json& entry = item.value();
     const auto pair = [&](const char* key) { return Vec2{entry[key][0].get<float>(), entry[key][1].get<float>()}; };
     const auto& rim = entry["border"];
-    pictures[path] = std::make_shared<PictureData>(PictureData{path, pair("size"), pair("pivot"),
-        {rim[0], rim[1], rim[2], rim[3]}, entry["scale"], entry.value("smaller", std::vector<float>{})});
+    pictures[path] =
+        std::make_shared<PictureData>(PictureData{path, pair("size"), pair("pivot"), {rim[0], rim[1], rim[2], rim[3]},
+            entry["scale"], entry.value("smaller", std::vector<float>{}), entry.value("opaque", false)});
   }
   return pictures;
 }
@@ -36,12 +38,23 @@ const Catalogue& catalogue() {
 
 }  // namespace
 
-Bitmap readBitmap(const PictureData& picture, std::optional<float> density) {
+namespace {
+
+std::string fileOf(const PictureData& picture, std::optional<float> density) {
   const bool smaller = density && *density != picture.density;
-  const std::string file = smaller ? fmt::format("{}@{:g}x.png", picture.path, *density) : picture.path + ".png";
-  std::optional<Bitmap> bitmap = decodeBitmap(files::read(resources::folder() / "art" / file).value_or(""));
+  return smaller ? fmt::format("{}@{:g}x.png", picture.path, *density) : picture.path + ".png";
+}
+
+}  // namespace
+
+std::optional<Bitmap> tryReadBitmap(const PictureData& picture, std::optional<float> density) {
+  return decodeBitmap(files::read(resources::folder() / "art" / fileOf(picture, density)).value_or(""));
+}
+
+Bitmap readBitmap(const PictureData& picture, std::optional<float> density) {
+  std::optional<Bitmap> bitmap = tryReadBitmap(picture, density);
   if (bitmap) return std::move(*bitmap);
-  faults::report("the art", "cannot read the picture " + file);
+  faults::report("the art", "cannot read the picture " + fileOf(picture, density));
   return {1, 1, {0, 0, 0, 0}};
 }
 
@@ -74,9 +87,24 @@ Color PictureData::colorAt(Vec2 point) const {
   return mix(mix(at(p.x, p.y), at(p.x + 1, p.y), t.x), mix(at(p.x, p.y + 1), at(p.x + 1, p.y + 1), t.x), t.y);
 }
 
+namespace {
+
+std::mutex listenerMutex;
+std::function<void(const Picture&)> lookUpListener;
+
+}  // namespace
+
+void whenLookedUp(std::function<void(const Picture&)> listener) {
+  const std::scoped_lock lock(listenerMutex);
+  lookUpListener = std::move(listener);
+}
+
 Picture findPicture(std::string_view path) {
   const auto entry = catalogue().find(path);
-  return entry == catalogue().end() ? nullptr : entry->second;
+  if (entry == catalogue().end()) return nullptr;
+  const std::scoped_lock lock(listenerMutex);
+  if (lookUpListener) lookUpListener(entry->second);
+  return entry->second;
 }
 
 Picture loadPicture(std::string_view path) {

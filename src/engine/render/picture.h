@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -34,6 +35,7 @@ struct PictureData {
   float density = 1;  // bitmap pixels per design pixel
   // The art also has the picture at these lower densities, each in a file of its own.
   std::vector<float> smallerDensities;
+  bool opaque = false;  // covers every pixel of its rectangle
 
   std::string_view name() const;  // "heart"
   // The lowest density that the art has which is at least that many bitmap pixels per design pixel, or the highest.
@@ -53,6 +55,9 @@ using Picture = std::shared_ptr<const PictureData>;
 Picture loadPicture(std::string_view path);  // a missing one is a fault
 Picture findPicture(std::string_view path);  // a missing one is empty
 std::vector<std::string> allPicturePaths();
+// Told of each picture that is found by path, on the thread that looks it up, so that it can be read before it is
+// first drawn. There is one listener at a time, and an empty function ends it.
+void whenLookedUp(std::function<void(const Picture&)> listener);
 
 // PNG or JPEG. Bytes that are no picture, or one of absurd size, give no picture.
 Picture decodePicture(std::string_view bytes);

@@ -7,6 +7,7 @@
 #include "engine/render/painter.h"
 #include "engine/render/spotlight_mask.h"
 #include "engine/render/texture_cache.h"
+#include "engine/ui/image.h"
 
 namespace engine {
 namespace {
@@ -36,6 +37,36 @@ int halvingsFor(float picturePixelsPerOutputPixel) {
   return halvings;
 }
 
+// An opaque picture, straight and whole, over all of the screen: nothing drawn before it can be seen.
+bool hidesTheScreen(const DrawItem& item, const Affine& worldToScreen) {
+  const Drawable& drawable = *item.drawable;
+  if (typeid(drawable) != typeid(Image)) return false;
+  const auto& image = static_cast<const Image&>(drawable);
+  if (!image.picture || !image.picture->opaque || image.round || image.keepAspect || image.fill < 1 || image.additive ||
+      (image.color * item.inherited).a < 1) {
+    return false;
+  }
+  const Affine toScreen = worldToScreen * image.object().toWorld();
+  if (toScreen.xAxis.y != 0 || toScreen.yAxis.x != 0) return false;
+  constexpr float kSlack = 0.01f;
+  const Rect covered = toScreen.bounds(image.object().rect());
+  const Rect screen{Vec2{kSlack}, screen::size() - kSlack};
+  const auto within = [](const Rect& inner, const Rect& outer) {
+    return outer.contains(inner.min) && outer.contains(inner.max);
+  };
+  return within(screen, covered) && within(screen, item.clip);
+}
+
+// Where drawing may start. What lies under an opaque picture that covers the screen, such as a page kept beneath
+// the one shown, is neither drawn nor read.
+std::size_t firstSeen(const DrawList& list) {
+  for (std::size_t index = list.items.size(); index-- > 0;) {
+    const DrawItem& item = list.items[index];
+    if (hidesTheScreen(item, list.views[std::size_t(item.view)].toScreen)) return index;
+  }
+  return 0;
+}
+
 }  // namespace
 
 // Gathers triangles for as long as the texture and the clip stay the same.
@@ -50,6 +81,7 @@ class Renderer::Batch final : public Painter {
   void begin() {
     toOutput_ = screenToOutput(target_);
     sharpness = toOutput_.xAxis.x;
+    textures.sharpness = sharpness;
     clip_ = {};
     tally = {};
     textures.loadingSeconds = 0;
@@ -102,7 +134,7 @@ class Renderer::Batch final : public Painter {
   // It comes from the smallest of its files that is still as sharp as the window.
   TextureCache::Detail detail(const PictureData& picture, std::span<const Corner> corners) const {
     if (!TextureCache::sharesAPage(picture)) {
-      const float density = picture.densityFor(sharpness);
+      const float density = TextureCache::densityFor(picture, sharpness);
       return {density, halvingsFor(density / sharpness)};
     }
     const auto density = [&](const Corner& a, const Corner& b) {
@@ -151,10 +183,12 @@ void Renderer::draw() {
 
   batch.begin();
   const DrawList list = DrawList::ofEverything();
-  auto item = list.items.begin();
-  for (int view = 0; view < int(list.views.size()); ++view) {
+  auto item = list.items.begin() + std::ptrdiff_t(firstSeen(list));
+  const int firstView = item == list.items.end() ? 0 : item->view;
+  for (int view = firstView; view < int(list.views.size()); ++view) {
     const Ref<Camera>& camera = list.views[view].camera;
-    if (camera && camera->background) coverScreen(nullptr, *camera->background);
+    const bool hidden = view == firstView && item != list.items.begin();
+    if (camera && camera->background && !hidden) coverScreen(nullptr, *camera->background);
 
     batch.worldToScreen = list.views[view].toScreen;
     for (; item != list.items.end() && item->view == view; ++item) {
@@ -185,6 +219,8 @@ Bitmap Renderer::readPixels() const {
 }
 
 Vec2 Renderer::outputToScreen(Vec2 pixel) const { return screenToOutput(target_).inverse().point(pixel); }
+
+bool Renderer::readingAhead() const { return batch_->textures.readingAhead(); }
 
 void Renderer::forgetTextures() { batch_->textures.forgetAll(); }
 

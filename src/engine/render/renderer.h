@@ -29,6 +29,9 @@ class Renderer {
   // From the output's pixels, counted from its top left, to the screen that the game sees.
   Vec2 outputToScreen(Vec2 pixel) const;
 
+  // Whether pictures that are not drawn yet are still being read ahead.
+  bool readingAhead() const;
+
   // After the graphics card has lost its textures.
   void forgetTextures();
   int texturesHeld() const;

@@ -3,9 +3,13 @@
 #include <SDL.h>
 
 #include <chrono>
+#include <set>
 #include <utility>
 
+#include "engine/core/scene.h"
 #include "engine/render/bitmap_codec.h"
+#include "engine/render/drawable.h"
+#include "engine/ui/image.h"
 
 namespace engine {
 namespace {
@@ -15,18 +19,11 @@ constexpr int kMostPages = 2;
 constexpr float kLargestSharedSide = 420;
 constexpr int kShelfStep = 16;
 constexpr int kFramesKeptUnused = 300;
+constexpr std::size_t kMostRecentBytes = std::size_t{4} << 20;
 
 SDL_BlendMode premultipliedBlend() {
   return SDL_ComposeCustomBlendMode(SDL_BLENDFACTOR_ONE, SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA, SDL_BLENDOPERATION_ADD,
       SDL_BLENDFACTOR_ONE, SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA, SDL_BLENDOPERATION_ADD);
-}
-
-void premultiply(Bitmap& bitmap) {
-  for (std::uint8_t *pixel = bitmap.bytes.data(), *end = pixel + bitmap.bytes.size(); pixel != end; pixel += 4) {
-    if (pixel[3] == 255) continue;
-    for (int channel = 0; channel < 3; ++channel)
-      pixel[channel] = std::uint8_t((pixel[channel] * pixel[3] + 127) / 255);
-  }
 }
 
 const std::uint8_t* pixelAt(const Bitmap& bitmap, int x, int y) {
@@ -64,17 +61,49 @@ Bitmap rimmed(const Bitmap& inner) {
   return outer;
 }
 
+// Whatever a drawable of the scene holds, shown or not.
+std::set<const PictureData*> picturesOfTheScene() {
+  std::set<const PictureData*> held;
+  const auto hold = [&held](const Picture& picture) {
+    if (picture) held.insert(picture.get());
+  };
+  std::vector<const Object*> left;
+  for (const Ref<Object>& root : rootObjects()) left.push_back(root.get());
+  while (!left.empty()) {
+    const Object& object = *left.back();
+    left.pop_back();
+    for (const auto& component : object.components()) {
+      if (const auto* image = dynamic_cast<const Image*>(component.get())) hold(image->picture);
+      if (const auto* sprite = dynamic_cast<const Sprite*>(component.get())) hold(sprite->picture);
+      if (const auto* line = dynamic_cast<const Polyline*>(component.get())) hold(line->picture);
+    }
+    for (const Ref<Object>& child : object.children()) left.push_back(child.get());
+  }
+  return held;
+}
+
 }  // namespace
 
 TextureCache::TextureCache(SDL_Renderer* renderer, std::function<void()> beforeReuse)
     : renderer_(renderer),
       beforeReuse_(std::move(beforeReuse)),
-      premultiplied_(SDL_SetRenderDrawBlendMode(renderer, premultipliedBlend()) == 0) {
+      premultiplied_(SDL_SetRenderDrawBlendMode(renderer, premultipliedBlend()) == 0),
+      loader_(premultiplied_) {
   SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_NONE);
+  whenLookedUp([this](const Picture& picture) {
+    const std::scoped_lock lock(lookedUpMutex_);
+    lookedUp_.push_back(picture);
+  });
 }
+
+TextureCache::~TextureCache() { whenLookedUp({}); }
 
 bool TextureCache::sharesAPage(const PictureData& picture) {
   return std::max(picture.size.x, picture.size.y) * picture.density <= kLargestSharedSide;
+}
+
+float TextureCache::densityFor(const PictureData& picture, float sharpness) {
+  return sharesAPage(picture) ? picture.density : picture.densityFor(sharpness);
 }
 
 TextureCache::Region TextureCache::regionOf(const Picture& picture, Detail detail) {
@@ -86,14 +115,42 @@ TextureCache::Region TextureCache::regionOf(const Picture& picture, Detail detai
 }
 
 void TextureCache::endFrame() {
-  if (++frame_ % kFramesKeptUnused != 0) return;
-  std::erase_if(entries_, [this](const auto& entry) {
-    return entry.second.ownTexture && entry.second.lastUsed + kFramesKeptUnused < frame_;
+  expectWhatWasLookedUp();
+  if (++frame_ % kFramesKeptUnused == 0) giveUpUnused();
+}
+
+bool TextureCache::holds(const PictureData& picture, float density) const {
+  const auto entry = entries_.lower_bound({&picture, {density, 0}});
+  return entry != entries_.end() && entry->first.first == &picture && entry->first.second.density == density;
+}
+
+void TextureCache::expectWhatWasLookedUp() {
+  std::vector<Picture> pictures;
+  {
+    const std::scoped_lock lock(lookedUpMutex_);
+    pictures.swap(lookedUp_);
+  }
+  for (const Picture& picture : pictures) {
+    const float density = densityFor(*picture, sharpness);
+    if (!holds(*picture, density)) loader_.expect(picture, density);
+  }
+}
+
+// A large texture that has not been drawn for a while is given up, unless something in the scene may show it again
+// at any moment. Pictures read ahead for what has left the scene are forgotten too.
+void TextureCache::giveUpUnused() {
+  const std::set<const PictureData*> held = picturesOfTheScene();
+  std::erase_if(entries_, [&](const auto& entry) {
+    return entry.second.ownTexture && entry.second.lastUsed + kFramesKeptUnused < frame_ &&
+           !held.contains(entry.first.first);
   });
+  loader_.forgetIf([&](const PictureData& picture) { return !held.contains(&picture); });
 }
 
 void TextureCache::forgetAll() {
   entries_.clear();
+  recent_.clear();
+  recentBytes_ = 0;
   shelves_.clear();
   pages_.clear();
   freeFrom_ = 0;
@@ -127,13 +184,35 @@ TextureCache::Shelf& TextureCache::shelfFor(int width, int height) {
   return shelves_.back();
 }
 
+Bitmap TextureCache::pixelsOf(const Picture& picture, float density) {
+  if (std::optional<Bitmap> early = loader_.take(*picture, density)) return std::move(*early);
+  // A picture of the art is read again if it is needed again, rather than kept twice: here and on the card.
+  Bitmap bitmap = density == picture->density && picture->decoded ? *picture->decoded : readBitmap(*picture, density);
+  if (premultiplied_) premultiply(bitmap);
+  return bitmap;
+}
+
+// A small picture that grows or shrinks on the screen is wanted at several sizes in a row.
+Bitmap TextureCache::pixelsOfShared(const Picture& picture) {
+  const auto found = std::ranges::find(recent_, picture.get(), [](const Recent& each) { return each.picture.get(); });
+  if (found != recent_.end()) {
+    recent_.splice(recent_.begin(), recent_, found);
+    return found->pixels;
+  }
+  Bitmap bitmap = pixelsOf(picture, picture->density);
+  recentBytes_ += bitmap.bytes.size();
+  recent_.push_front({picture, bitmap});
+  while (recentBytes_ > kMostRecentBytes) {
+    recentBytes_ -= recent_.back().pixels.bytes.size();
+    recent_.pop_back();
+  }
+  return bitmap;
+}
+
 TextureCache::Entry TextureCache::upload(const Picture& picture, Detail detail) {
   const auto start = std::chrono::steady_clock::now();
   const bool shared = sharesAPage(*picture);
-  // A picture of the art is read again if its page is ever reused, rather than kept twice: here and on the card.
-  const bool ownFile = detail.density == picture->density;
-  Bitmap bitmap = ownFile && picture->decoded ? *picture->decoded : readBitmap(*picture, detail.density);
-  if (premultiplied_) premultiply(bitmap);
+  Bitmap bitmap = shared ? pixelsOfShared(picture) : pixelsOf(picture, detail.density);
   Vec2 size(bitmap.width, bitmap.height);
   for (int step = 0; step < detail.halvings; ++step, size *= 0.5f) bitmap = halved(bitmap);
   if (shared) bitmap = rimmed(bitmap);

@@ -1,9 +1,12 @@
 #pragma once
 
 #include <functional>
+#include <list>
 #include <map>
+#include <mutex>
 
 #include "engine/render/picture.h"
+#include "engine/render/picture_loader.h"
 
 struct SDL_Renderer;
 struct SDL_Texture;
@@ -30,14 +33,22 @@ class TextureCache {
 
   // `beforeReuse` is called before pages that may still have drawing queued are written over.
   TextureCache(SDL_Renderer* renderer, std::function<void()> beforeReuse);
+  ~TextureCache();
 
   Region regionOf(const Picture& picture, Detail detail);
+  // Hands the pictures looked up since the last frame, and not drawn yet, to the loader.
   void endFrame();
   void forgetAll();
   // Pictures held on the card, shared pages or not.
   int held() const { return int(entries_.size()); }
 
+  bool readingAhead() const { return loader_.busy(); }
+
   static bool sharesAPage(const PictureData& picture);
+  // The file that a picture is read from: a large one goes by the window's scale alone.
+  static float densityFor(const PictureData& picture, float sharpness);
+
+  float sharpness = 1;  // window pixels per design pixel
 
   // Spent reading and preparing pictures that it did not hold yet, not counting the graphics driver's share, which
   // a software driver inflates with drawing that it still owes. Whoever wants it sets it back to zero.
@@ -62,7 +73,17 @@ class TextureCache {
     int used;
   };
 
+  struct Recent {
+    Picture picture;
+    Bitmap pixels;
+  };
+
   Entry upload(const Picture& picture, Detail detail);
+  Bitmap pixelsOf(const Picture& picture, float density);
+  Bitmap pixelsOfShared(const Picture& picture);
+  bool holds(const PictureData& picture, float density) const;
+  void expectWhatWasLookedUp();
+  void giveUpUnused();
   Texture makeTexture(int width, int height) const;
   Shelf& shelfFor(int width, int height);
 
@@ -73,7 +94,12 @@ class TextureCache {
   std::map<std::pair<const PictureData*, Detail>, Entry> entries_;
   std::vector<Texture> pages_;
   std::vector<Shelf> shelves_;
-  int freeFrom_ = 0;  // the first row without a shelf, counted through all pages
+  int freeFrom_ = 0;          // the first row without a shelf, counted through all pages
+  std::list<Recent> recent_;  // the pixels of the small pictures read last, newest first
+  std::size_t recentBytes_ = 0;
+  std::mutex lookedUpMutex_;
+  std::vector<Picture> lookedUp_;
+  PictureLoader loader_;
 };
 
 }  // namespace engine
