@@ -40,8 +40,8 @@ TEST(PictureLoader, GivesWhatWasExpectedOnceAndNothingElse) {
     loader.expect(large, 1);
     loader.expect(large, 1);  // asked once
     loader.expect(small, small->density);
-    const std::size_t bothBytes = (large->size.x * large->size.y + small->size.x * small->size.y *
-                                     small->density * small->density) * 4;
+    const std::size_t bothBytes =
+        (large->size.x * large->size.y + small->size.x * small->size.y * small->density * small->density) * 4;
     ASSERT_TRUE(eventually([&] { return loader.waitingBytes() >= std::size_t(bothBytes * 0.99f); }));
     const std::optional<Bitmap> read = loader.take(*large, 1);
     ASSERT_TRUE(read);

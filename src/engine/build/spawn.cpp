@@ -66,6 +66,7 @@ struct Template {
 std::map<std::string, Template, std::less<>> knownTemplates;
 std::map<std::string, std::function<std::vector<Node>()>> knownScenes;
 std::string activeScene;
+int sceneLoads = 0;
 std::optional<std::string> requestedScene;
 
 Ref<Object> make(const Assembler::Blueprint& blueprint, std::string name, const Ref<Object>& parent) {
@@ -133,6 +134,8 @@ void load(std::string name) {
 
 const std::string& activeName() { return activeScene; }
 
+int loads() { return sceneLoads; }
+
 }  // namespace scenes
 
 void steps::loadRequestedScene() {
@@ -140,6 +143,7 @@ void steps::loadRequestedScene() {
   const std::string name = *std::exchange(requestedScene, std::nullopt);
   Lifecycle::removeScene();
   activeScene = name;
+  ++sceneLoads;
 
   faults::contain("a scene's description", [&] {
     Assembler assembler;

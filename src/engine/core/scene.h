@@ -31,6 +31,8 @@ namespace scenes {
 // Replaces the scene at the end of this frame.
 void load(std::string name);
 const std::string& activeName();
+// Counts the scenes loaded, so that a new one is noticed even when it has the old one's name.
+int loads();
 
 }  // namespace scenes
 

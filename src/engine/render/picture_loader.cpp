@@ -1,8 +1,10 @@
 #include "engine/render/picture_loader.h"
 
+#include <malloc.h>
 #include <sys/resource.h>
 #include <unistd.h>
 
+#include <mutex>
 #include <utility>
 
 #include "engine/render/bitmap_codec.h"
@@ -12,6 +14,7 @@ namespace {
 
 // Pictures read for parts of a scene that are not shown yet, such as the panels of a level's end.
 constexpr std::size_t kMostWaitingBytes = std::size_t{16} << 20;
+constexpr int kHandedBackFrom = 256 << 10;
 // Below the game's frames: on a single core, a frame goes first.
 constexpr int kNiceness = 10;
 
@@ -26,7 +29,12 @@ void premultiply(Bitmap& bitmap) {
 }
 
 PictureLoader::PictureLoader(bool premultiplied)
-    : premultiplied_(premultiplied), thread_([this](const std::stop_token& stop) { run(stop); }) {}
+    : premultiplied_(premultiplied), thread_([this](const std::stop_token& stop) { run(stop); }) {
+  // Pixels come in large blocks that live briefly, here and wherever a picture is read. Each is handed back to the
+  // system when it is freed, rather than left in a pool that only grows.
+  static std::once_flag handedBack;
+  std::call_once(handedBack, [] { mallopt(M_MMAP_THRESHOLD, kHandedBackFrom); });
+}
 
 PictureLoader::~PictureLoader() {
   thread_.request_stop();
@@ -84,6 +92,7 @@ void PictureLoader::run(const std::stop_token& stop) {
   while (changed_.wait(lock, stop, [this] { return !queue_.empty(); })) {
     const Job job = std::move(queue_.front());
     queue_.pop_front();
+    if (readBytes_ >= kMostWaitingBytes) continue;
     const Key key(job.picture.get(), job.density);
     reading_ = key;
     lock.unlock();

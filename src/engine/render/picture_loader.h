@@ -19,7 +19,7 @@ class PictureLoader {
   ~PictureLoader();
 
   // Asks for the picture's file of that density. What is already asked for is not asked again, and nothing more is
-  // asked while what waits to be taken fills the budget.
+  // read while what waits to be taken fills the budget.
   void expect(const Picture& picture, float density);
   // The pixels, if they were read already. What is still to be read, or being read, is no longer asked for.
   std::optional<Bitmap> take(const PictureData& picture, float density);

@@ -92,7 +92,7 @@ TextureCache::TextureCache(SDL_Renderer* renderer, std::function<void()> beforeR
   SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_NONE);
   whenLookedUp([this](const Picture& picture) {
     const std::scoped_lock lock(lookedUpMutex_);
-    lookedUp_.push_back(picture);
+    lookedUp_.emplace(picture.get(), picture);
   });
 }
 
@@ -115,6 +115,10 @@ TextureCache::Region TextureCache::regionOf(const Picture& picture, Detail detai
 }
 
 void TextureCache::endFrame() {
+  // What was read ahead for the last scene is of no use in the next.
+  const bool newScene = std::exchange(sceneLoads_, scenes::loads()) != scenes::loads();
+  if (newScene)
+    loader_.forgetIf([held = picturesOfTheScene()](const PictureData& picture) { return !held.contains(&picture); });
   expectWhatWasLookedUp();
   if (++frame_ % kFramesKeptUnused == 0) giveUpUnused();
 }
@@ -125,12 +129,16 @@ bool TextureCache::holds(const PictureData& picture, float density) const {
 }
 
 void TextureCache::expectWhatWasLookedUp() {
-  std::vector<Picture> pictures;
+  std::map<const PictureData*, Picture> pictures;
   {
     const std::scoped_lock lock(lookedUpMutex_);
     pictures.swap(lookedUp_);
   }
-  for (const Picture& picture : pictures) {
+  // Held by nothing but the catalogue and this list: looked up by what is gone already. A small picture is read in
+  // less than a millisecond, and not worth its memory until then.
+  constexpr long kHeldHere = 2;
+  for (const auto& [address, picture] : pictures) {
+    if (picture.use_count() <= kHeldHere || sharesAPage(*picture)) continue;
     const float density = densityFor(*picture, sharpness);
     if (!holds(*picture, density)) loader_.expect(picture, density);
   }

@@ -91,6 +91,7 @@ class TextureCache {
   std::function<void()> beforeReuse_;
   bool premultiplied_;
   int frame_ = 0;
+  int sceneLoads_ = 0;
   std::map<std::pair<const PictureData*, Detail>, Entry> entries_;
   std::vector<Texture> pages_;
   std::vector<Shelf> shelves_;
@@ -98,7 +99,7 @@ class TextureCache {
   std::list<Recent> recent_;  // the pixels of the small pictures read last, newest first
   std::size_t recentBytes_ = 0;
   std::mutex lookedUpMutex_;
-  std::vector<Picture> lookedUp_;
+  std::map<const PictureData*, Picture> lookedUp_;
   PictureLoader loader_;
 };
 
