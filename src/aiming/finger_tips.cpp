@@ -48,12 +48,13 @@ void FingerTipManger::ShowFinger() {
   if (!top || !type) return;
   logError("Type:{}", enumName(*type));
 
-  const Object& main = *top->object().at("Panel/Main");
+  // Only the level panels have this part: another panel on top, such as the rating prompt, shows no finger.
+  const auto button = [&top](const char* name) { return top->object().at("Panel/Main")->at(name); };
   switch (*type) {
-    case UIPanelType::GameStarPanel: return ShowFingerTip(main.at("Btn")->position() + kBesideButton);
-    case UIPanelType::GameCountPanel: return ShowFingerTip(main.at("NextBtn")->position() + kBesideButton);
+    case UIPanelType::GameStarPanel: return ShowFingerTip(button("Btn")->position() + kBesideButton);
+    case UIPanelType::GameCountPanel: return ShowFingerTip(button("NextBtn")->position() + kBesideButton);
     case UIPanelType::GameFaildPanel: {
-      const Ref<Object> replay = main.at("RePlayBtn");
+      const Ref<Object> replay = button("RePlayBtn");
       if (replay->active()) return ShowFingerTip(replay->position());
       return ShowFingerTip(replay->parent()->at("ReplayBtn")->position() + kBesideButton);
     }

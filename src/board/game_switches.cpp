@@ -40,9 +40,10 @@ void MGameSwitch::CloseLineOnAngle(bool closed) {
     GetGameShowLine(!closed);
 }
 
+// Only once that level has been won: the task entry, which the lead-in points at, shows from the next level on.
 bool MGameSwitch::UnlockTaskLevel() {
   return prefs::getString(kTaskLeadKey) != "true" && mFunctionManager::GetOpenLevel() == kTaskLeadLevel &&
-         GetGameData::GetLevelStart(kTaskLeadLevel + 1) <= 0;
+         GetGameData::GetLevelStart(kTaskLeadLevel) > 0 && GetGameData::GetLevelStart(kTaskLeadLevel + 1) <= 0;
 }
 
 void MGameSwitch::UnlockTaskLevel(bool shown) {

@@ -57,7 +57,12 @@ void GameCountPanel::OnEnter() {
 
 void GameCountPanel::DelayOnEnter() {
   GamePlay::Instance->ShowLevelCleared(false);
-  BasePanel::OnEnter();
+  // A panel opened over this one during the banner, such as the rating prompt, stays in front until it closes.
+  if (UIManager::Instance().topType() == UIPanelType::GameCountPanel) {
+    BasePanel::OnEnter();
+  } else {
+    BasePanel::OnPause();
+  }
   MGameSwitch::GetGameLogicActiveStatue(false);
   object().at("Confetti")->active(true);
   PanelDataSetting();

@@ -1,8 +1,10 @@
 #include "aiming/finger_tips.h"
+#include "board/game_switches.h"
 #include "engine/animation/clip_player.h"
 #include "engine/build/pieces.h"
 #include "engine/render/camera.h"
 #include "engine/ui/canvas.h"
+#include "progress/game_data.h"
 #include "progress/journey.h"
 #include "shell/map_camera.h"
 #include "shell/map_player.h"
@@ -65,6 +67,18 @@ TEST_P(LevelPanelFinger, PointsAtTheMainButtonOfEachLevelPanelUpToLevelTen) {
 
 INSTANTIATE_TEST_SUITE_P(FirstLevels, LevelPanelFinger, testing::Values(FingerCase{10, true}, FingerCase{11, false}));
 
+// The rating prompt can open over the won panel before the panel has finished opening: no finger, and the panel
+// still opens whole.
+TEST(LevelPanelFinger, StaysAwayFromAnotherPanelOnTop) {
+  Journey game(5);
+  game.start();
+  game.win(15000);
+  UIManager::Instance().PushPanel(UIPanelType::AutoRatePanel);
+  game.wait(kWinBannerAndPopIn);
+  EXPECT_FALSE(game.shown("FingerTip"));
+  EXPECT_TRUE(game.find("GameCountPanel/Confetti")->active());
+}
+
 // The first win of level 5 leads over the map into the task panel.
 class TaskGuide : public testing::Test {
  protected:
@@ -109,6 +123,23 @@ TEST_F(TaskGuide, PointsAtTheTaskEntryAndHoldsTheMapStill) {
   game.release();
   game.wait(1);
   EXPECT_EQ(game.panels(), std::vector<std::string>{"MainMenuPanel"});
+}
+
+// The lead-in points at the task entry, which shows only once level 5 is won. With level 5 open but not won, as
+// after a win of an earlier level, it would lock the map over a hidden entry.
+TEST(TaskGuideBeforeLevelFive, IsDueOnceLevelFiveIsWonAndBeforeLevelSixIs) {
+  struct Case {
+    int openLevel, starsOfFive, starsOfSix;
+    bool due;
+  };
+  const Driver game;  // for the preferences
+  for (const Case& each : {Case{5, 2, 0, true}, Case{5, 0, 0, false}, Case{5, 3, 1, false}, Case{4, 2, 0, false}}) {
+    prefs::erase("ShowTaskLead");
+    prefs::setInt("OpenLevel", each.openLevel);
+    MGameDataInfo::SetStarForLvel(5, each.starsOfFive);
+    MGameDataInfo::SetStarForLvel(6, each.starsOfSix);
+    EXPECT_EQ(MGameSwitch::UnlockTaskLevel(), each.due) << each.openLevel << " " << each.starsOfFive;
+  }
 }
 
 TEST_F(TaskGuide, TheTaskPanelShowsTheClaimStepOnceAndTheBackKeyEndsIt) {

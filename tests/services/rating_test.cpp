@@ -9,6 +9,7 @@
 #include "engine/ui/widgets.h"
 #include "kits/device/simulated_device.h"
 #include "progress/journey.h"
+#include "progress/won_panel.h"
 #include "services/auto_rate_panel.h"
 #include "services/quit_dialog.h"
 #include "services/rate_layer.h"
@@ -186,6 +187,30 @@ TEST(RatingAfterAWin, ABackPressDuringThePromptsFadeLeavesTheWonPanelsActionUndo
   game.wait(2);
   EXPECT_EQ(game.scene(), "map");
   EXPECT_THAT(game.panels(), ElementsAre("MainMenuPanel", "GameStarPanel"));
+}
+
+// The prompt can come up over the won panel while the win's banner still shows. The panel then opens under the
+// prompt, hidden, and takes no press until the prompt has gone.
+TEST(RatingAfterAWin, AWonPanelOpeningUnderThePromptWaitsForIt) {
+  Journey game(3);
+  prefs::erase("GamePingjia");
+  AutoRatePanel::GamePlayNumber(5);
+  game.start();
+  game.win(15000);
+  const Ref<GameCountPanel> won = game.find("GameCountPanel")->get<GameCountPanel>();
+  AutoRatePanel::NextLogic([won] { won->ButtonCloseLogic(); });
+  UIManager::Instance().PushPanel(UIPanelType::AutoRatePanel);
+  game.wait(4);
+  EXPECT_EQ(game.top(), "AutoRatePanel");
+  EXPECT_FALSE(game.shown("GameCountPanel/Panel/Main/NextBtn"));
+  // Where the won panel's button would be, the prompt takes the press.
+  game.pressScreen(game.centreOf("GameCountPanel/Panel/Main/NextBtn"));
+  game.release();
+  game.wait(0.5f);
+  if (game.top() == "AutoRatePanel") game.tap("BG/Notnow");
+
+  ASSERT_TRUE(game.awaitTop("GameStarPanel", 10)) << "the won panel closes as the prompt was told";
+  EXPECT_EQ(game.scene(), "map");
 }
 
 TEST_F(Rating, OnTheStartScreenTheQuitDialogOpensAgainAfterClosing) {
