@@ -2,6 +2,7 @@
 #include "board/game_switches.h"
 #include "board/landing_cells.h"
 #include "board/level_builder.h"
+#include "board/object_pool.h"
 #include "engine/render/drawable.h"
 #include "play/ball.h"
 #include "play/bubble_tags.h"
@@ -22,6 +23,7 @@ namespace {
 constexpr float kGrazeBeyond = 1;  // a touch this far from the predicted cell does not stop the shot
 constexpr float kElementReach = 0.79f;
 constexpr float kElementChainReach = 0.75f;
+constexpr float kSoapBurstLifetime = 1.5f;
 
 const char* spelled(bool value) { return value ? "True" : "False"; }
 
@@ -64,6 +66,7 @@ void ball::consumeSoap(Object& soap) {
   logWarning("途中碰到soap");
   const TextStyle& font = turn().GetGameShowCombo()->GetFont(GameShowCombo::AllNumberFontType::soap);
   turn().PopupScore(std::to_string(GameProperties::ComboGrade), soap.position(), 1, font);
+  GamePoolManager::Instance().GetItem("Particles/SoapBurst", kSoapBurstLifetime, false)->position(soap.position());
   GameTypeCollect::Instance().UpdateCollectType(GameTypeCollect::GameCollectType::soap, 1, true);
   const Ref<Ball_Soap> film = soap.get<Ball_Soap>();
   if (film && !isColorShot()) IsStopTopBorder = film->IsTopBorderSoap();

@@ -4,9 +4,11 @@
 
 inline constexpr const char* kScorePopupTemplate = "Prefabs/PopupScore";
 inline constexpr const char* kHoneySplashTemplate = "Particles/Splash";
+inline constexpr const char* kSoapBurstTemplate = "Particles/SoapBurst";
 
 // The templates of play.
 engine::Node popBurst();
+engine::Node soapBurst();
 engine::Node scorePopup();
 engine::Node honeySplash();
 engine::Node fireballEffect();

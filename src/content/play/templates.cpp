@@ -6,6 +6,7 @@ using namespace engine;
 
 void registerPlayTemplates() {
   templates::add("Particles/Vfx_Boom (2)", popBurst);
+  templates::add(kSoapBurstTemplate, soapBurst);
   templates::add("Particles/Fireball", fireballEffect);
   templates::add("Particles/Rainbow", rainbowEffect);
   templates::add("GameAnimaionPrefab/Center", cakeInBubble);

@@ -76,7 +76,7 @@ Node promotedAppIcon() { return appIcon(false); }
 Node promotedAppBanner(std::string name) {
   return banner(std::move(name))
       .add(ui::icon("HouseIcon", "bear/portrait", 108).at(kIconX, 0), bannerTitle(310),
-          text("Info", kHouseInfo, ui::wrapped(infoStyle())).size(300, 64).at(22, -22),
+          text("Info", kHouseInfo, ui::wrapped(infoStyle())).size(360, 64).at(52, -22),
           sheet("touchArea").stretch().with<Button>(), appIcon(true).at(kIconX, 0));
 }
 
