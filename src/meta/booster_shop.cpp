@@ -138,6 +138,7 @@ void PropShopPanel::offerFreeItem() {
     AddProp(PropNum[0], type);
     if (!popUp) return;
     popUp->SetSprite(itemIcon(static_cast<int>(boosterOf(type).item)));
+    popUp->SetAmount(fmt::format("x{}", PropNum[0]));
     popUp->object().active(true);
     popUp->Start();
   });

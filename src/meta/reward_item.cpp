@@ -1,11 +1,16 @@
 #include "meta/reward_item.h"
 
 #include "common/prelude.h"
+#include "meta/stored_time.h"
 
 RewardAttribute RewardAttribute::of(int item, int amount) {
   RewardAttribute reward{.Type = item};
   (reward.timed() ? reward.Time : reward.Number) = amount;
   return reward;
+}
+
+std::string amountText(const RewardAttribute& reward) {
+  return reward.timed() ? clockText(reward.Time) : fmt::format("x{}", reward.Number);
 }
 
 std::optional<RewardAttribute> parseReward(std::string_view text) {

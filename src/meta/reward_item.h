@@ -46,6 +46,9 @@ struct RewardAttribute {
   bool operator==(const RewardAttribute&) const = default;
 };
 
+// "x20", or the time of a timed item: "00:30".
+std::string amountText(const RewardAttribute& reward);
+
 // "item,count", or "item,count,minutes", which a timed item needs. Anything else, or an unknown item, gives nothing.
 std::optional<RewardAttribute> parseReward(std::string_view text);
 // "item,amount;item,amount;...", the amount of a timed item being its minutes.

@@ -4,6 +4,7 @@
 #include "engine/animation/tween.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
+#include "engine/ui/text.h"
 #include "engine/ui/widgets.h"
 #include "shell/audio_manager.h"
 #include "shell/function_manager.h"
@@ -54,6 +55,9 @@ void GetRewardAni::Start() {
   object().toFront();
   mFunctionManager::Instance().IsShowingGetRewardAni = true;
   if (const Picture icon = mImage ? mImage->picture : mSprite) RewardImage->picture = icon;
+  const Ref<Text> amount = object().at<Text>("Amount");
+  amount->text = std::exchange(mAmount, {});
+  amount->object().active(!amount->text.empty());
   show_ = startRoutine(show());
 }
 

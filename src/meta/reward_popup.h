@@ -10,6 +10,8 @@ class GetRewardAni : public Component {
   Action PlayedLogic;  // runs once, when the show ends
 
   void SetSprite(Picture icon) { mSprite = std::move(icon); }
+  // How many were won ("x3", "00:30"), shown under the item; none for a single thing.
+  void SetAmount(std::string amount) { mAmount = std::move(amount); }
   void SetImage(Ref<Image> source);
 
   // Begins the show; the object must be active.
@@ -27,6 +29,7 @@ class GetRewardAni : public Component {
 
   Ref<Image> mImage;
   Picture mSprite;
+  std::string mAmount;
   Ref<Image> RewardImage;
   Ref<Group> mCanvasGroup;
   Ref<Object> mGetpropsparticl;

@@ -168,7 +168,8 @@ void mDailyCheckPanel::present(const DailyItem& cell, const std::vector<RewardAt
   playClip(*cell.checkMark(), "Daily_Item_CheckAni");
   if (!IsAutoClick || rewards.empty()) return;
   if (cell.GetDayNumber() != kDaysPerWeek) {
-    return mFunctionManager::Instance().ActiveGetRewardPanel(itemIcon(rewards.front().Type));
+    return mFunctionManager::Instance().ActiveGetRewardPanel(
+        itemIcon(rewards.front().Type), {}, amountText(rewards.front()));
   }
 
   const Ref<BoxAnimation> box = object().at<BoxAnimation>("Panel/BoxAnimation");

@@ -44,7 +44,7 @@ void showProgress(const Object& section, int done, int target) {
 }
 
 void payOut(const RewardAttribute& reward, Ref<Object> panel) {
-  mFunctionManager::Instance().PlayRewardAnimation(itemIcon(reward.Type), panel);
+  mFunctionManager::Instance().PlayRewardAnimation(itemIcon(reward.Type), panel, amountText(reward));
   mGameDate::DailyData::RewardLogic(reward);
 }
 

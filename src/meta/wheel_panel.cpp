@@ -146,7 +146,8 @@ Routine TurnTabelPanel::celebrate() {
     tween::color(sector->at<Image>("HighLight"), kWhite.withAlpha(flash.alpha), flash.duration);
     co_await seconds(flash.duration);
   }
-  mFunctionManager::Instance().ActiveGetRewardPanel(sector->at<Image>("Icon")->picture);
+  mFunctionManager::Instance().ActiveGetRewardPanel(
+      sector->at<Image>("Icon")->picture, {}, sector->at<Text>("Text")->text);
   spinning_ = false;
   PanelTurntableDataParse();
 }

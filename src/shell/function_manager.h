@@ -53,8 +53,8 @@ class mFunctionManager : public Component {
 
   // Reward pop-ups and the flight of an earned star.
   void CreatRewardPanel();
-  void ActiveGetRewardPanel(Picture sprite, Action playLogic = {});
-  void PlayRewardAnimation(Picture sprite, Ref<Object> parent);
+  void ActiveGetRewardPanel(Picture sprite, Action playLogic = {}, std::string amount = {});
+  void PlayRewardAnimation(Picture sprite, Ref<Object> parent, std::string amount = {});
   void PeopleContral_playStartFly(Ref<Object> targetStart, Action mAction);
 
   // Forgets the counters and the armed booster of the level before.

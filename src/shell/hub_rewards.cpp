@@ -17,9 +17,10 @@ constexpr float kShrinkSeconds = 0.7f;
 constexpr float kFlightSeconds = kSwellSeconds + kShrinkSeconds;
 constexpr float kSwollenScale = 2;
 
-void show(GetRewardAni& popup, Picture icon) {
+void show(GetRewardAni& popup, Picture icon, std::string amount) {
   popup.object().toFront();
   popup.SetSprite(std::move(icon));
+  popup.SetAmount(std::move(amount));
   popup.object().active(true);
   popup.Start();
 }
@@ -32,15 +33,15 @@ void mFunctionManager::CreatRewardPanel() {
   popup->active(false);
 }
 
-void mFunctionManager::ActiveGetRewardPanel(Picture sprite, Action playLogic) {
-  show(*UIManager_getRewardAni, std::move(sprite));
+void mFunctionManager::ActiveGetRewardPanel(Picture sprite, Action playLogic, std::string amount) {
+  show(*UIManager_getRewardAni, std::move(sprite), std::move(amount));
   if (playLogic) UIManager_getRewardAni->PlayedLogic = std::move(playLogic);
 }
 
-void mFunctionManager::PlayRewardAnimation(Picture sprite, Ref<Object> parent) {
+void mFunctionManager::PlayRewardAnimation(Picture sprite, Ref<Object> parent, std::string amount) {
   Ref<Object>& popup = Dic_RewardAnimation[parent];
   if (!popup) popup = spawn(kPopupTemplate, parent);
-  show(*popup->get<GetRewardAni>(), std::move(sprite));
+  show(*popup->get<GetRewardAni>(), std::move(sprite), std::move(amount));
 }
 
 void mFunctionManager::PeopleContral_playStartFly(Ref<Object> targetStart, Action mAction) {

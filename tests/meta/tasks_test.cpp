@@ -54,6 +54,7 @@ TEST_F(Tasks, ALineTaskPaysOnceAndMovesOn) {
   EXPECT_EQ(game.text("LineTask/SliderText"), "5-10");
 
   game.wait(0.5f);
+  EXPECT_EQ(game.text("TaskSystemPanel/GetRewardPanlel/Amount"), "x5") << "the lives it paid";
   tapAndWait("TaskSystemPanel/GetRewardPanlel", 2.6f);
   EXPECT_TRUE(game.shown("TaskSystemPanel/GetRewardPanlel"));
   game.wait(0.15f);

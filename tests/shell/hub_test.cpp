@@ -7,6 +7,7 @@
 #include "engine/build/pieces.h"
 #include "engine/build/spawn.h"
 #include "engine/ui/image.h"
+#include "engine/ui/text.h"
 #include "engine/ui/widgets.h"
 #include "meta/reward_item.h"
 #include "meta/reward_popup.h"
@@ -280,6 +281,15 @@ TEST(Hub, ARewardIdNamesItsKindAndItsIcon) {
   popUp->object().active(true);
   popUp->Start();
   EXPECT_EQ(popUp->object().at<Image>("RewardImage")->picture, source->picture);
+  EXPECT_FALSE(popUp->object().at("Amount")->active()) << "no amount was given";
+
+  // An amount is shown once: the next item shown without one does not carry it.
+  popUp->SetAmount("x3");
+  popUp->Start();
+  EXPECT_EQ(popUp->object().at<Text>("Amount")->text, "x3");
+  EXPECT_TRUE(popUp->object().at("Amount")->active());
+  popUp->Start();
+  EXPECT_FALSE(popUp->object().at("Amount")->active());
 }
 
 namespace {

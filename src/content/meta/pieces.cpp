@@ -74,7 +74,9 @@ Node rewardPopUp() {
       .adjust<Group>([](Group& group) { group.opacity = 0; })
       .add(prizeRays(820), image("Glow", "fx/glow", {440, 440}).tint(ui::kGold.withAlpha(0.8f)),
           node("signin_particle", ui::starBurst("Stars", 320), ui::twinkles("Twinkles", {420, 420})),
-          ui::icon("RewardImage", "ui/gift", 136), node("Heading", ui::ribbon("Title", "You got it!")).at(0, 330))
+          ui::icon("RewardImage", "ui/gift", 136),
+          ui::label("Amount", "", ui::outlined(64), 360).at(0, -170).inactive(),
+          node("Heading", ui::ribbon("Title", "You got it!")).at(0, 330))
       .with<GetRewardAni>();
 }
 
