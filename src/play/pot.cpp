@@ -17,6 +17,7 @@ using namespace play;
 namespace {
 
 constexpr float kSplashLifetime = 2;
+constexpr float kScoreStackStep = 0.42f;
 
 // Banners come in this order; a cup with none of these words in its name has the last.
 constexpr std::array kBannerWords{"Bule", "Pink", "Green", "Purple"};
@@ -38,7 +39,7 @@ void Pot::onContact(const Contact& contact) {
   flashBanner();
 }
 
-void Pot::PlaySplash(Object& bubble, Vec2 point) const {
+void Pot::PlaySplash(Object& bubble, Vec2 point) {
   GamePoolManager::Instance()
       .GetItem(splashPrefab, kSplashLifetime, true)
       ->position(object().position() + kSplashOffset);
@@ -46,11 +47,19 @@ void Pot::PlaySplash(Object& bubble, Vec2 point) const {
   const BugScore::BugStageData hits = BugScore::GetScoreFormDic(bubble.name());
   const int points = cupScore(score, mainscript::doubleScore, hits.CollisionStage1Number, hits.CollisionStage2Number);
   if (points > 0 && !bubble.get<ball>()->GetIsHitTopBorder()) {
-    turn().PopupScore(std::to_string(points), point, ShowTextScale, turn().GetGameShowCombo()->GetFontByBall(bubble));
+    turn().PopupScore(
+        std::to_string(points), scorePlace(point), ShowTextScale, turn().GetGameShowCombo()->GetFontByBall(bubble));
   }
   if (turn().GetBoxCatapult_Grid()->LastShotBall == bubble) Ball_ChangeColorBall::ChangeColor_BanShotBall_false();
   BugScore::RemoveBallScore(bubble.name());
   EffectManger::Instance().RecoverBallEffect(bubble);
+}
+
+Vec2 Pot::scorePlace(Vec2 point) {
+  const float now = gameTime();
+  pile_ = lastScoreAt_ < 0 ? 0 : scoreStackLevel(now - lastScoreAt_, pile_);
+  lastScoreAt_ = now;
+  return point + Vec2{0, kScoreStackStep * float(pile_)};
 }
 
 void Pot::flashBanner() const {

@@ -12,6 +12,16 @@ TEST(CupScore, BeesAddAndMultiplyWhileTheDoubleScoreCountsOnlyTheCup) {
   }
 }
 
+TEST(CupScore, StacksWhileTheLastIsRisingAndSettlesOnceItHasGone) {
+  struct Case {
+    float since;
+    int last, level;
+  };
+  for (const Case& c : {Case{0.1f, 0, 1}, {0.1f, 1, 2}, {0.1f, 2, 0}, {0.6f, 2, 0}, {0.6f, 0, 0}}) {
+    EXPECT_EQ(scoreStackLevel(c.since, c.last), c.level) << c.since << " s after one at " << c.last;
+  }
+}
+
 TEST(ShotSpeed, IsKeptBriskAndClimbing) {
   const std::pair<Vec2, Vec2> cases[] = {{{0, 0}, {0, 0}}, {{0.3f, 0.4f}, {9, 12}}, {{-60, 80}, {-12, 16}},
       {{17, 1}, {17, 1.7f}}, {{17, 1.5f}, {17, 1.5f}}, {{17, -1}, {17, -1}}};
