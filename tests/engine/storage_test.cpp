@@ -124,6 +124,26 @@ TEST(Pictures, BytesThatAreNoPictureGiveNone) {
   }
 }
 
+// Noise and smooth shades make the encoder pick every kind of row filter.
+TEST(Pictures, ComeBackAsTheyWereWrittenWhateverTheRowFilters) {
+  Random dice(7);
+  for (const bool noise : {true, false}) {
+    Bitmap written{37, 23, {}};
+    for (int y = 0; y < written.height; ++y) {
+      for (int x = 0; x < written.width; ++x) {
+        for (int channel = 0; channel < 4; ++channel) {
+          const int shade = channel == 3 ? 255 - x * 3 : x * 5 + y * 7 * channel;
+          written.bytes.push_back(std::uint8_t(noise ? dice.below(0, 256) : shade));
+        }
+      }
+    }
+    const std::optional<Bitmap> read = decodeBitmap(encodePng(written));
+    ASSERT_TRUE(read) << noise;
+    EXPECT_EQ(read->width, written.width);
+    EXPECT_EQ(read->bytes, written.bytes) << noise;
+  }
+}
+
 TEST(Pictures, TheLeastDensityThatIsStillSharpEnoughIsRead) {
   const PictureData picture{.path = "meadow", .density = 1.5f, .smallerDensities = {1, 0.5f}};
   const std::vector<std::pair<float, float>> wantedAndRead{

@@ -1,7 +1,10 @@
 #include "engine/render/bitmap_codec.h"
 
 #include <SDL_image.h>
+#include <libdeflate.h>
 #include <png.h>
+
+#include <cstdlib>
 
 namespace engine {
 namespace {
@@ -44,9 +47,94 @@ std::uint32_t longestSideOfJpeg(std::string_view bytes) {
   return 0;
 }
 
+std::uint8_t paeth(int left, int up, int upLeft) {
+  const int guess = left + up - upLeft;
+  const int toLeft = std::abs(guess - left), toUp = std::abs(guess - up), toUpLeft = std::abs(guess - upLeft);
+  return std::uint8_t(toLeft <= toUp && toLeft <= toUpLeft ? left : toUp <= toUpLeft ? up : upLeft);
+}
+
+// Undoes a row's filter in place, from the row above it (all zeros above the first).
+bool unfilter(std::uint8_t* row, const std::uint8_t* above, std::size_t length, std::size_t pixel, int filter) {
+  switch (filter) {
+    case 0: return true;
+    case 1:
+      for (std::size_t at = pixel; at < length; ++at) row[at] = std::uint8_t(row[at] + row[at - pixel]);
+      return true;
+    case 2:
+      for (std::size_t at = 0; at < length; ++at) row[at] = std::uint8_t(row[at] + above[at]);
+      return true;
+    case 3:
+      for (std::size_t at = 0; at < length; ++at)
+        row[at] = std::uint8_t(row[at] + ((at >= pixel ? row[at - pixel] : 0) + above[at]) / 2);
+      return true;
+    case 4:
+      for (std::size_t at = 0; at < length; ++at) {
+        const bool first = at < pixel;
+        row[at] = std::uint8_t(row[at] + paeth(first ? 0 : row[at - pixel], above[at], first ? 0 : above[at - pixel]));
+      }
+      return true;
+    default: return false;
+  }
+}
+
+// The art's own kind of file, eight bits a channel and not interlaced, read whole with a faster inflater; anything
+// else is left to the general decoder. The chunks are known to be whole.
+std::optional<Bitmap> decodePlainPng(std::string_view bytes) {
+  constexpr std::size_t kHeader = 33;  // mark and IHDR
+  if (bytes.size() < kHeader) return std::nullopt;
+  const auto byteAt = [&](std::size_t at) { return std::uint8_t(bytes[at]); };
+  const std::uint32_t width = bigEndian(bytes, 16, 4);
+  const std::uint32_t height = bigEndian(bytes, 20, 4);
+  const int depth = byteAt(24), colours = byteAt(25);
+  if (width == 0 || height == 0 || depth != 8 || (colours != 2 && colours != 6) || byteAt(26) || byteAt(27) ||
+      byteAt(28)) {
+    return std::nullopt;
+  }
+  const std::size_t pixel = colours == 6 ? 4 : 3;
+
+  std::string packed;
+  for (std::size_t at = kPngMark.size(); at + 12 <= bytes.size();) {
+    const std::size_t length = bigEndian(bytes, at, 4);
+    const std::string_view type = bytes.substr(at + 4, 4);
+    if (type == "IDAT") packed.append(bytes.substr(at + 8, length));
+    if (type == "IEND") break;
+    at += 12 + length;
+  }
+  const std::size_t line = std::size_t(width) * pixel;
+  std::vector<std::uint8_t> rows((line + 1) * height);
+  const std::unique_ptr<libdeflate_decompressor, decltype(&libdeflate_free_decompressor)> inflater(
+      libdeflate_alloc_decompressor(), libdeflate_free_decompressor);
+  std::size_t inflated = 0;
+  if (!inflater ||
+      libdeflate_zlib_decompress(inflater.get(), packed.data(), packed.size(), rows.data(), rows.size(), &inflated) !=
+          LIBDEFLATE_SUCCESS ||
+      inflated != rows.size()) {
+    return std::nullopt;
+  }
+
+  Bitmap bitmap{int(width), int(height), std::vector<std::uint8_t>(std::size_t(width) * height * 4)};
+  const std::vector<std::uint8_t> zeros(line);
+  for (std::size_t y = 0; y < height; ++y) {
+    std::uint8_t* row = rows.data() + y * (line + 1) + 1;
+    const std::uint8_t* above = y == 0 ? zeros.data() : row - (line + 1);
+    if (!unfilter(row, above, line, pixel, row[-1])) return std::nullopt;
+    std::uint8_t* out = bitmap.bytes.data() + y * width * 4;
+    if (pixel == 4) {
+      std::copy_n(row, line, out);
+      continue;
+    }
+    for (std::size_t x = 0; x < width; ++x, out += 4) {
+      std::copy_n(row + x * 3, 3, out);
+      out[3] = 255;
+    }
+  }
+  return bitmap;
+}
+
 // Straight into the bitmap, as four bytes a pixel whatever the file holds; it keeps no state between pictures, so
 // that pictures can be read on any thread.
 std::optional<Bitmap> decodePng(std::string_view bytes) {
+  if (std::optional<Bitmap> plain = decodePlainPng(bytes)) return plain;
   png_image image{};
   image.version = PNG_IMAGE_VERSION;
   if (!png_image_begin_read_from_memory(&image, bytes.data(), bytes.size())) return std::nullopt;

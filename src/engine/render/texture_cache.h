@@ -14,7 +14,8 @@ struct SDL_Texture;
 namespace engine {
 
 // Keeps pictures on the graphics card. Small ones share atlas pages, so that a whole field is one batch; large ones
-// have a texture each, which is given up when it has not been drawn for a while.
+// have a texture each, which is given up when it has not been drawn for a while and nothing in the scene holds it.
+// Large pictures that the game looks up are read ahead by a loader, so that their first drawing does not wait.
 class TextureCache {
  public:
   struct Region {
