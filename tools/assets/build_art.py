@@ -5,8 +5,8 @@ A picture's width and height are in design pixels (the view is 720 wide). Its ro
   data-border="left top right bottom"   the fixed rim of a nine-slice picture
   data-pivot="x y"                      the point it hangs from, 0 0 being bottom left (default: the centre)
   data-scale="1"                        pixels per design pixel, for large soft pictures that need no more
-A large picture drawn sharper than one pixel per design pixel is also drawn at one, as NAME@1x.png, for windows that
-show no more: the game reads the smaller file there, in a fraction of the time and memory, and draws it unscaled.
+A picture drawn sharper than one pixel per design pixel is also drawn at one, as NAME@1x.png, for where the screen
+shows no more: the game reads the smaller file there, in a fraction of the time and memory.
 A file named defs.svg is no picture: like palette.svg it lends its definitions, but only to its own folder.
 """
 import argparse
@@ -19,8 +19,6 @@ from pathlib import Path
 from xml.etree import ElementTree
 
 SHARP_AT_1080 = 1.5
-# Pictures longer than this at their own scale have a texture of their own in the game, instead of sharing a page.
-OWN_TEXTURE_FROM = 420
 SMALLER_SCALES = (1,)
 SHARED_DEFINITIONS = ("palette.svg", "defs.svg")
 
@@ -41,8 +39,6 @@ def describe(source):
 
 
 def smaller_scales(entry):
-    if max(entry["size"]) * entry["scale"] <= OWN_TEXTURE_FROM:
-        return []
     return [scale for scale in SMALLER_SCALES if scale < entry["scale"]]
 
 

@@ -130,18 +130,20 @@ class Renderer::Batch final : public Painter {
   }
 
  private:
-  // A large picture goes by the window's scale alone, so that growing it does not read its file again and again.
-  // It comes from the smallest of its files that is still as sharp as the window.
+  // A picture comes from the smallest of its files that is still as sharp as it is drawn. A large one goes by the
+  // window's scale alone, so that growing it does not read its file again and again.
   TextureCache::Detail detail(const PictureData& picture, std::span<const Corner> corners) const {
     if (!TextureCache::sharesAPage(picture)) {
       const float density = TextureCache::densityFor(picture, sharpness);
       return {density, halvingsFor(density / sharpness)};
     }
-    const auto density = [&](const Corner& a, const Corner& b) {
-      return glm::length((a.source - b.source) * picture.size) * picture.density /
-             (glm::distance(a.position, b.position) * sharpness);
+    const auto designPixelsPerPixel = [&](const Corner& a, const Corner& b) {
+      return glm::length((a.source - b.source) * picture.size) / (glm::distance(a.position, b.position) * sharpness);
     };
-    return {picture.density, halvingsFor(std::min(density(corners[0], corners[1]), density(corners[1], corners[2])))};
+    const float shrink =
+        std::min(designPixelsPerPixel(corners[0], corners[1]), designPixelsPerPixel(corners[1], corners[2]));
+    const float density = picture.densityFor(1 / shrink);
+    return {density, halvingsFor(density * shrink)};
   }
 
   static double area(SDL_FPoint a, SDL_FPoint b, SDL_FPoint c) {

@@ -201,15 +201,16 @@ Bitmap TextureCache::pixelsOf(const Picture& picture, float density) {
 }
 
 // A small picture that grows or shrinks on the screen is wanted at several sizes in a row.
-Bitmap TextureCache::pixelsOfShared(const Picture& picture) {
-  const auto found = std::ranges::find(recent_, picture.get(), [](const Recent& each) { return each.picture.get(); });
+Bitmap TextureCache::pixelsOfShared(const Picture& picture, float density) {
+  const auto found = std::ranges::find_if(
+      recent_, [&](const Recent& each) { return each.picture == picture && each.density == density; });
   if (found != recent_.end()) {
     recent_.splice(recent_.begin(), recent_, found);
     return found->pixels;
   }
-  Bitmap bitmap = pixelsOf(picture, picture->density);
+  Bitmap bitmap = pixelsOf(picture, density);
   recentBytes_ += bitmap.bytes.size();
-  recent_.push_front({picture, bitmap});
+  recent_.push_front({picture, density, bitmap});
   while (recentBytes_ > kMostRecentBytes) {
     recentBytes_ -= recent_.back().pixels.bytes.size();
     recent_.pop_back();
@@ -220,7 +221,7 @@ Bitmap TextureCache::pixelsOfShared(const Picture& picture) {
 TextureCache::Entry TextureCache::upload(const Picture& picture, Detail detail) {
   const auto start = std::chrono::steady_clock::now();
   const bool shared = sharesAPage(*picture);
-  Bitmap bitmap = shared ? pixelsOfShared(picture) : pixelsOf(picture, detail.density);
+  Bitmap bitmap = shared ? pixelsOfShared(picture, detail.density) : pixelsOf(picture, detail.density);
   Vec2 size(bitmap.width, bitmap.height);
   for (int step = 0; step < detail.halvings; ++step, size *= 0.5f) bitmap = halved(bitmap);
   if (shared) bitmap = rimmed(bitmap);

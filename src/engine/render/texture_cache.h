@@ -76,12 +76,13 @@ class TextureCache {
 
   struct Recent {
     Picture picture;
+    float density;
     Bitmap pixels;
   };
 
   Entry upload(const Picture& picture, Detail detail);
   Bitmap pixelsOf(const Picture& picture, float density);
-  Bitmap pixelsOfShared(const Picture& picture);
+  Bitmap pixelsOfShared(const Picture& picture, float density);
   bool holds(const PictureData& picture, float density) const;
   void expectWhatWasLookedUp();
   void giveUpUnused();
