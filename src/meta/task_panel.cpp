@@ -38,7 +38,8 @@ void showGoal(const Object& section, int target, const RewardAttribute& reward) 
 
 void showProgress(const Object& section, int done, int target) {
   section.at<Slider>("Slider")->value(float(done) / float(target));
-  section.at<Text>("SliderText")->text = fmt::format("{}-{}", done, target);
+  // A goal passed before its reward is claimed reads as met, never as more than met.
+  section.at<Text>("SliderText")->text = fmt::format("{}-{}", std::min(done, target), target);
   section.at("mButton_Clain")->active(done >= target);
   section.at("mButton_Play")->active(done < target);
 }

@@ -46,7 +46,8 @@ void GameTaskTip::SettingPanel(const Content& content) {
   if (!content.isLine) TaskSystem::SettingBallChi_Static(TaskSystem::Out_CollectType, picture);
 }
 
-// Only a level's first win moves the task on. Without the server there is no task.
+// Only a level's first win moves the task on. Without the server there is no task. A goal passed before its reward
+// is claimed reads as met.
 bool GameTaskTip::ShowLineTask() {
   const int target = TaskSystem::Out_LineTaskTarget;
   const int level = GetGameData::GetOpeningLevel();
@@ -54,7 +55,7 @@ bool GameTaskTip::ShowLineTask() {
   SettingPanel({.title = "Level+sprint",
       .target = fmt::format("Reach+level+{}", target),
       .sliderValue = shareOf(level - 1, target),
-      .sliderText = fmt::format("{}-{}", level, target),
+      .sliderText = fmt::format("{}-{}", std::min(level, target), target),
       .picture = Level_Sprite,
       .pictureScale = 0.9f,
       .isLine = true});

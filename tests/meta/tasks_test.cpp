@@ -65,6 +65,15 @@ TEST_F(Tasks, ALineTaskPaysOnceAndMovesOn) {
   EXPECT_THAT(game.panels(), ElementsAre("MainMenuPanel", "GameStarPanel"));
 }
 
+// Levels won past an unclaimed goal still read as that goal met, with its reward waiting.
+TEST_F(Tasks, ALineGoalPassedBeforeItsClaimReadsAsMet) {
+  openMap(8);
+  tapAndWait("TaskSystemEnter");
+  EXPECT_EQ(game.text("LineTask/SliderText"), "5-5");
+  EXPECT_TRUE(game.shown("LineTask/mButton_Clain"));
+  EXPECT_FALSE(game.shown("LineTask/mButton_Play"));
+}
+
 TEST_F(Tasks, ALateServerRecordSkipsWhatWasClaimedElsewhere) {
   game.server().script("/sign/get_record", {R"({"code":200,"result":{"id":1,"get_start":0,"get_level":50}})"});
   http::delayReplies("/sign/get_record", 2);

@@ -60,6 +60,14 @@ TEST(TaskTip, SlidesThroughWhenThereIsATask) {
   game.wait(2);
   EXPECT_NEAR(tip->object().localPosition().x, -700, 0.01f);
 
+  // A goal already passed, its reward not yet claimed, reads as met.
+  TaskSystem::Out_LineTaskTarget = 5;
+  tip->ShowPanel(true);
+  game.wait(1);
+  EXPECT_EQ(game.text("GameTaskTip/Slider"), "5-5");
+  EXPECT_FLOAT_EQ(tip->object().at<Slider>("Slider")->value(), 1);
+  game.wait(2);
+
   TaskSystem::Out_DayTaskTarget = 40;
   tip->ShowPanel(false);
   game.wait(1);
