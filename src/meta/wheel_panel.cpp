@@ -102,7 +102,7 @@ void TurnTabelPanel::TurnTabelCount() {
   const Tween turn = tween::rotate(mTurnTable, float(restAngle - LeastTurnNumber * kFullTurn), TurnTime)
                          .ease(Ease::InOutCubic)
                          .then([this] {
-                           AudioManager::Instance().PlaySound(kStopClip);
+                           if (isOnTop(*this)) AudioManager::Instance().PlaySound(kStopClip);
                            startRoutine(celebrate());
                          });
   startRoutine(tickWhileTurning(turn));
@@ -121,7 +121,8 @@ int TurnTabelPanel::CountWeight_RewardRound() {
   return RewardData.RewardAngle;
 }
 
-// The pointer knocks on every peg that passes it, so the ticks run fast and then slow down with the wheel.
+// The pointer knocks on every peg that passes it, so the ticks run fast and then slow down with the wheel. A wheel
+// closed or covered before it stops turns on unheard.
 Routine TurnTabelPanel::tickWhileTurning(Tween turn) {
   const auto pegsPassed = [this] { return int(std::floor(mTurnTable->localRotation() / float(kSectorDegrees))); };
   int lastPeg = pegsPassed();
@@ -130,7 +131,7 @@ Routine TurnTabelPanel::tickWhileTurning(Tween turn) {
     const int peg = pegsPassed();
     if (peg == lastPeg) continue;
     lastPeg = peg;
-    AudioManager::Instance().PlaySound(kTickClip, kTickVolume);
+    if (isOnTop(*this)) AudioManager::Instance().PlaySound(kTickClip, kTickVolume);
   }
 }
 

@@ -28,6 +28,11 @@ void nextRollWillBe(int roll, int limit) {
   seedRandom(seed);
 }
 
+int heardSince(const std::string& clip, float from) {
+  return int(std::ranges::count_if(
+      audio::history(), [&](const audio::Played& sound) { return sound.name == clip && sound.time >= from; }));
+}
+
 // Watches the spin's video to its end and closes it; the wheel spins at the close, with a roll of 10.
 void spinForAVideo(Driver& game, int totalWeight = 360) {
   game.tap("ClickBtn");
@@ -87,6 +92,27 @@ TEST_F(Wheel, ShowsThePrizeOnTheCountersAndTicksAsItTurns) {
   EXPECT_GE(heard("wheelTick", start + 2, start + 3), 8) << "at full speed the pegs fly past";
   EXPECT_LE(heard("wheelTick", start + 4.5f, start + 5.5f), 2) << "and at the end they creep";
   EXPECT_EQ(heard("wheelStop", start + 4.9f, start + 5.5f), 1);
+}
+
+// The wheel turns on behind a closed panel, unheard; opened again, it is heard again.
+TEST_F(Wheel, GoesQuietWithItsPanelWhileItTurns) {
+  openMap();
+  tapAndWait("TurnTablePanelEnter");
+  spinForAVideo(game);
+  const float start = gameTime();
+  game.wait(1);
+  tapAndWait("CloseBtn", 0);
+  const float closed = gameTime();
+  game.wait(2);
+  EXPECT_EQ(heardSince("wheelTick", closed), 0);
+
+  tapAndWait("TurnTablePanelEnter", 0);
+  const float reopened = gameTime();
+  game.wait(0.5f);
+  EXPECT_GE(heardSince("wheelTick", reopened), 1);
+  tapAndWait("CloseBtn", 0);
+  game.wait(3);  // past the stop
+  EXPECT_EQ(heardSince("wheelStop", start), 0);
 }
 
 TEST_F(Wheel, PaysItsOwnPrizesUntilTheServersArriveAndTakesThemOnlyOnceItHasStopped) {
