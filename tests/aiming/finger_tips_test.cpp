@@ -79,19 +79,29 @@ TEST(LevelPanelFinger, StaysAwayFromAnotherPanelOnTop) {
   EXPECT_TRUE(game.find("GameCountPanel/Confetti")->active());
 }
 
+// Through the first win of level 5 and back to the map.
+void winLevelFive(Journey& game) {
+  game.start();
+  game.win(15000);
+  game.wait(kWinBannerAndPopIn);
+  game.tap("Panel/Main/NextBtn");
+  ASSERT_TRUE(game.waitUntil([&game] { return game.scene() == "map" && game.panels().size() == 1; }, 10));
+  game.wait(1);
+}
+
+// An interface object's rectangle on the screen, in pixels.
+Rect screenRectOf(const Object& object) {
+  const Vec2 pixelsPerUnit = object.worldScale() / UIManager::Instance().CanvasTranfrom()->worldScale();
+  const Vec2 pivot = screenPointOf(object);
+  return {pivot + object.rect().min * pixelsPerUnit, pivot + object.rect().max * pixelsPerUnit};
+}
+
 // The first win of level 5 leads over the map into the task panel.
 class TaskGuide : public testing::Test {
  protected:
   TaskGuide() { prefs::erase("ShowTaskLead"); }
 
-  void winLevelFive() {
-    game.start();
-    game.win(15000);
-    game.wait(kWinBannerAndPopIn);
-    game.tap("Panel/Main/NextBtn");
-    ASSERT_TRUE(game.waitUntil([this] { return game.scene() == "map" && game.panels().size() == 1; }, 10));
-    game.wait(1);
-  }
+  void winLevelFive() { ::winLevelFive(game); }
 
   bool mapFollowsADrag() {
     const Vec2 before = Camera::main()->object().position();
@@ -124,6 +134,31 @@ TEST_F(TaskGuide, PointsAtTheTaskEntryAndHoldsTheMapStill) {
   game.wait(1);
   EXPECT_EQ(game.panels(), std::vector<std::string>{"MainMenuPanel"});
 }
+
+class TaskGuideOnScreen : public testing::TestWithParam<Vec2> {};
+
+// The bear speaks from where it hides neither the entry it points at nor the player's next level.
+TEST_P(TaskGuideOnScreen, KeepsTheEntryAndTheNextLevelInSight) {
+  DriverOptions options;
+  options.game.size = GetParam();
+  Journey game(5, options);
+  prefs::erase("ShowTaskLead");
+  winLevelFive(game);
+  ASSERT_TRUE(game.shown("PeopleBG"));
+  constexpr Vec2 kMarker{100, 100};  // pixels around a level's or the entry's centre
+  for (const char* path : {"PeopleBG/people/TextShow", "PeopleBG/people/Bear"}) {
+    const Rect speech = screenRectOf(*game.find(path));
+    EXPECT_TRUE(
+        Rect(Vec2{0}, screen::size()).contains(speech.min) && Rect(Vec2{0}, screen::size()).contains(speech.max))
+        << path;
+    for (const char* shown : {"Level06", "TaskSystemEnter", "FingerTip"}) {
+      EXPECT_FALSE(speech.overlaps(Rect::around(screenPointOf(*game.find(shown)), kMarker))) << path << " " << shown;
+    }
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(BothScreens, TaskGuideOnScreen, testing::Values(Vec2{720, 1280}, Vec2{720, 1600}),
+    [](const testing::TestParamInfo<Vec2>& info) { return fmt::format("Height{}", int(info.param.y)); });
 
 // The lead-in points at the task entry, which shows only once level 5 is won. With level 5 open but not won, as
 // after a win of an earlier level, it would lock the map over a hidden entry.

@@ -26,7 +26,7 @@ STARS 10000/20000/30000
 
 }  // namespace
 
-Journey::Journey(int level) : level_(level) {
+Journey::Journey(int level, DriverOptions driverOptions) : Driver(std::move(driverOptions)), level_(level) {
   const std::filesystem::path folder = options().game.dataDir / "levels";
   std::filesystem::create_directories(folder);
   for (const int number : {level, level + 1}) std::ofstream(folder / fmt::format("{}.txt", number)) << kField;

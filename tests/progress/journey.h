@@ -10,7 +10,7 @@ class Journey : public Driver {
  public:
   static constexpr int kMoves = 10;
 
-  explicit Journey(int level);
+  explicit Journey(int level, DriverOptions options = {});
 
   // Through the start screen, until the map has started.
   void openMap();

@@ -6,7 +6,9 @@ namespace {
 
 constexpr Vec2 kCover{760, 1700};  // the tallest screen, wherever the overlay is moved to
 constexpr Color kDim = rgb(0x1e0f05, 0.55f);
-constexpr Vec2 kPeopleOnMap{0, 40};
+// Below the screen's middle, where the map keeps the player's next level, and above the chest's button: the bear
+// covers only levels already won.
+constexpr Vec2 kPeopleOnMap{0, -310};
 constexpr Vec2 kSpeechBox{420, 140};
 
 }  // namespace
