@@ -29,7 +29,8 @@ class TextureCache {
   struct Detail {
     float density;
     int halvings;
-    auto operator<=>(const Detail&) const = default;
+    // The checker takes the 0 of the comparison it writes for this for a null pointer.
+    auto operator<=>(const Detail&) const = default;  // NOLINT(modernize-use-nullptr)
   };
 
   // `beforeReuse` is called before pages that may still have drawing queued are written over.
