@@ -72,17 +72,27 @@ TEST(FirstLesson, OpensAfterTheFirstBubbleHoldsTheLevelAndMovesOnAtEachTap) {
   EXPECT_FALSE(MGameSwitch::LeadManager::IsOpenLead());  // a replay shows none
 }
 
-// Either way of finishing switches the darkening off, and the spot that keeps its component does nothing afterwards.
-void finishWallBounce(bool onTheWindow) {
+enum class WallBounceEnd { windowPoint, spotPressed, spotCalled };
+
+// Each way of finishing switches the darkening off, and the spot that keeps its component does nothing afterwards.
+void finishWallBounce(WallBounceEnd end) {
   Driver game(lesson(3));
   waitForLesson(game);
   const Ref<DarkEffect> darkening = findObject<DarkEffect>(cameras::kPanels);
   ASSERT_TRUE(darkening->enabled());
   EXPECT_TRUE(MGameSwitch::LeadManager::IsBanChangeBall);
-  if (onTheWindow) {
-    game.tap("Line/Point2/point (16)/Image");
-  } else {
-    game.find("Lead3Click")->get<LeadClickLogic>()->finishWallBounce();
+  const Ref<Object> point = game.find("Line/Point2/point (16)/Image");
+  const Ref<Object> spot = game.find("Lead3Click");
+  switch (end) {
+    case WallBounceEnd::windowPoint: game.tap("Line/Point2/point (16)/Image"); break;
+    case WallBounceEnd::spotPressed: {
+      // With the window's point out of the way, the press reaches the spot's collider under the tutorial camera.
+      point->active(false);
+      game.pressScreen(findObject<Camera>(cameras::kTutorial)->worldToScreen(spot->position()));
+      game.release();
+      break;
+    }
+    case WallBounceEnd::spotCalled: spot->get<LeadClickLogic>()->finishWallBounce(); break;
   }
   EXPECT_TRUE(game.waitUntil([] { return !leadOpen(); }, 0.25f));
   EXPECT_FALSE(darkening->enabled());
@@ -93,8 +103,9 @@ void finishWallBounce(bool onTheWindow) {
   EXPECT_EQ(game.panels(), std::vector<std::string>{"MainMenuPanel"});
 }
 
-TEST(WallBounceLesson, EndsOnThePointOfTheWindow) { finishWallBounce(true); }
-TEST(WallBounceLesson, EndsOnTheSpotUnderTheInterfaceCamera) { finishWallBounce(false); }
+TEST(WallBounceLesson, EndsOnThePointOfTheWindow) { finishWallBounce(WallBounceEnd::windowPoint); }
+TEST(WallBounceLesson, EndsOnAPressOfTheSpotUnderTheInterfaceCamera) { finishWallBounce(WallBounceEnd::spotPressed); }
+TEST(WallBounceLesson, EndsOnTheSpotUnderTheInterfaceCamera) { finishWallBounce(WallBounceEnd::spotCalled); }
 
 TEST(WallBounceLesson, ThePointOnTheWallAimsTheShotIntoTheYellowPocket) {
   Driver game(lesson(3));
@@ -201,6 +212,16 @@ TEST(SwapLesson, EndsAtOneTapThatSwapsTheBubbles) {
   game.wait(0.5f);
   EXPECT_EQ(play::launcherBubble()->tag(), waiting);
   EXPECT_EQ(play::nextBubble()->tag(), launcher);
+}
+
+// The first level's script can be added to another lesson: its window, the swipe and the end.
+TEST(FirstLesson, ItsScriptAddsItsThreeStepsToAnotherLesson) {
+  Driver game(lesson(2));
+  waitForLesson(game);
+  LeadPanel& panel = *game.find("UIManage/LeadPanel(Clone)")->get<LeadPanel>();
+  ASSERT_EQ(panel.StepCount(), 2);
+  panel.Level1LeadLogic();
+  EXPECT_EQ(panel.StepCount(), 5);
 }
 
 // The objects of the cake's tree on that layer, and how many there are in all.
