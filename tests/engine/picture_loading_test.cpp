@@ -122,4 +122,21 @@ TEST_F(PictureReading, APictureLookedUpBeforeItIsShownIsReadAhead) {
   EXPECT_LT(draw().loadingSeconds, 0.002) << "not read here";
 }
 
+// A lost graphics device takes every picture on the card with it: all are prepared again for the next frame.
+TEST_F(PictureReading, AfterALostDeviceTheNextFrameLoadsEveryPictureAgainAndLooksTheSame) {
+  cover("Held", 100, "backgrounds/peaks");
+  assemble(canvas("Small", "", 200).add(image("Picture", "ui/heart")));  // on a shared page
+  draw();
+  const Bitmap before = renderer.readPixels();
+  const int held = renderer.texturesHeld();
+  ASSERT_GT(held, 0);
+  EXPECT_EQ(draw().loadingSeconds, 0) << "held from the frame before";
+
+  renderer.forgetTextures();
+  EXPECT_EQ(renderer.texturesHeld(), 0);
+  EXPECT_GT(draw().loadingSeconds, 0);
+  EXPECT_EQ(renderer.texturesHeld(), held);
+  EXPECT_TRUE(renderer.readPixels().bytes == before.bytes) << "the same picture as before";
+}
+
 }  // namespace
