@@ -68,19 +68,23 @@ void grantAll(const std::vector<RewardAttribute>& rewards) {
   }
 }
 
-// The server keeps the seventh day as the eighth (see its reward list).
-int recordedIdOf(int rewardId) { return rewardId == kDaysPerWeek ? rewardId + 1 : rewardId; }
+// A server records a claim under the id it was sent; ours keeps the seventh day as the eighth, so that the second
+// week follows (see its reward list).
+bool recordedAs(int lastReward, int rewardId) {
+  return lastReward == rewardId || (rewardId == kDaysPerWeek && lastReward == kDaysPerWeek + 1);
+}
 
 // A claim left without a reply, by a run that ended or a request that failed: paid now if the server took it, or
-// else taken back, so that the day can be claimed again.
+// else taken back, so that the day can be claimed again. The server took it if its last claim is a newer one than
+// the claim found, made under that id.
 void finishLeftClaim(const DataResult& record) {
   if (awaitingClaim || !prefs::has(kPendingClaimKey)) return;
   const std::optional<PendingClaim> left = storedPendingClaim();
   prefs::erase(kPendingClaimKey);
   if (!left) return logError("The sign-in claim left unfinished cannot be read");
 
-  const bool taken = record.last_reward == recordedIdOf(left->rewardId) && record.last_time &&
-                     record.last_time != left->lastTimeBefore;
+  const bool taken =
+      record.last_time && record.last_time != left->lastTimeBefore && recordedAs(record.last_reward, left->rewardId);
   logInfo("The sign-in claim of reward {} left unfinished was {}", left->rewardId, taken ? "taken" : "not sent");
   GetCheckedNumber(taken ? left->day : left->daysBefore);
   if (taken) grantAll(left->rewards);

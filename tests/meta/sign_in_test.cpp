@@ -1,8 +1,11 @@
+#include <array>
+
 #include "drive/server_control.h"
 #include "engine/build/spawn.h"
 #include "engine/net/http.h"
 #include "meta/on_the_map.h"
 #include "meta/sign_in_panel.h"
+#include "online/json_text.h"
 #include "progress/game_data.h"
 #include "shell/function_manager.h"
 #include "shell/ui_manager.h"
@@ -218,6 +221,58 @@ TEST_F(SignIn, AClaimWhoseReplyWasLostIsPaidOnceTheServerShowsIt) {
   EXPECT_THAT(claims(), ElementsAre("4")) << "nothing more to claim today";
   EXPECT_TRUE(game.shown("Day4/Image/Image"));
 }
+
+// How the server shows a seventh day's claim whose reply was lost: under the id it was sent, under the eighth as the
+// local server keeps it, or not at all, its claim time unchanged.
+enum class LostSeventhDay { RecordedAsSent, RecordedAsEighth, NotTaken };
+constexpr std::array kLostSeventhDayNames = {"RecordedAsSent", "RecordedAsEighth", "NotTaken"};
+
+class SignInAfterALostSeventhDay : public SignIn, public testing::WithParamInterface<LostSeventhDay> {
+ protected:
+  // The reward list as the local server gives it, with the last claim under another id.
+  std::string listWithLastReward(int rewardId) {
+    Json list = parseJson(
+        game.server().answer({"GET", "/sign/rewardlist", "", {{"user_id", prefs::getString("Daily_userid")}}}).body);
+    list["result"]["last_reward"] = std::to_string(rewardId);
+    return list.dump();
+  }
+};
+
+TEST_P(SignInAfterALostSeventhDay, IsPaidOnceAndClaimedAgainOnlyIfTheServerNeverTookIt) {
+  returnAfter(6, 23);
+  const int fireBefore = fireRainbowMoves()[0];
+  game.server().script("/sign/getreward", kServerError);
+  tapAndWait("DailyBtn", 2);
+  ASSERT_THAT(claims(), ElementsAre("7"));
+  ASSERT_EQ(coins(), coinsBefore);
+  tapAndWait("DailyCheckPanel/Image/CloseBtn");
+
+  game.server().clearScripts();
+  if (GetParam() != LostSeventhDay::NotTaken) {
+    game.server().answer(
+        {"GET", "/sign/getreward", "", {{"user_id", prefs::getString("Daily_userid")}, {"reward_id", "7"}}});
+  }
+  if (GetParam() == LostSeventhDay::RecordedAsSent) {
+    game.server().script("/sign/rewardlist", {listWithLastReward(kDaysPerWeek)});
+  }
+  tapAndWait("DailyBtn", 2);
+
+  EXPECT_EQ(prefs::getInt("Daily_Checked"), kDaysPerWeek);
+  EXPECT_EQ(coins(), coinsBefore + 100);
+  EXPECT_EQ(fireRainbowMoves()[0], fireBefore + 2);
+  EXPECT_FALSE(prefs::has("Daily_PendingClaim"));
+  if (GetParam() == LostSeventhDay::NotTaken) {
+    EXPECT_THAT(claims(), ElementsAre("7", "7"));
+  } else {
+    EXPECT_THAT(claims(), ElementsAre("7")) << "the server has today's claim";
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Server, SignInAfterALostSeventhDay,
+    testing::Values(LostSeventhDay::RecordedAsSent, LostSeventhDay::RecordedAsEighth, LostSeventhDay::NotTaken),
+    [](const testing::TestParamInfo<LostSeventhDay>& info) {
+      return std::string(kLostSeventhDayNames[int(info.param)]);
+    });
 
 TEST_F(SignIn, TheSeventhDayOpensTheBoxAndTheSecondWeekWaitsForTomorrow) {
   returnAfter(6, 23);
