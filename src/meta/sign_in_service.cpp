@@ -4,6 +4,7 @@
 
 #include "meta/daily_data.h"
 #include "meta/daily_url.h"
+#include "meta/panel_tools.h"
 #include "meta/stored_time.h"
 #include "online/json_text.h"
 #include "online/server_client.h"
@@ -87,7 +88,10 @@ void finishLeftClaim(const DataResult& record) {
       record.last_time && record.last_time != left->lastTimeBefore && recordedAs(record.last_reward, left->rewardId);
   logInfo("The sign-in claim of reward {} left unfinished was {}", left->rewardId, taken ? "taken" : "not sent");
   GetCheckedNumber(taken ? left->day : left->daysBefore);
-  if (taken) grantAll(left->rewards);
+  if (!taken) return;
+  grantAll(left->rewards);
+  // Settled at the start, with no panel to close, the counters would show the old amounts until the next one.
+  refreshMainMenu();
 }
 
 void requestList(KeepReply keep, std::function<void(const DataResult&)> callback) {

@@ -143,6 +143,10 @@ TEST_P(SignInAcrossAKill, TheDayIsPaidOnceWhereverTheClaimWasCut) {
   openMap(game);
   game.wait(4);
   EXPECT_EQ(prefs::getInt("Gems"), 20);
+  // Settled with no panel open, the map's counter shows it at once; a claim sent again opens the panel.
+  if (serverTookIt) {
+    EXPECT_EQ(game.text("CoinArea/area/Text"), "20");
+  }
   EXPECT_EQ(prefs::getInt("Daily_Checked"), 1);
   EXPECT_FALSE(prefs::has("Daily_PendingClaim"));
   EXPECT_EQ(server.requests("/sign/getreward").size(), serverTookIt ? 0u : 1u);
