@@ -3,8 +3,6 @@
 
 namespace {
 
-// The server adds the caller's own row to the window, so a ranking worth showing has at least two.
-constexpr std::size_t kFewestRows = 2;
 constexpr int kProbeLimit = 1;
 
 std::map<std::string, mServerDataList> Dic_RankingData;
@@ -33,10 +31,14 @@ void mGameDate::ParserRankingData(
     return mServer::Instance().mLoading(mServer::Loading::LoadFaild);
   }
 
-  GetRankingDataFaile = rows->size() < kFewestRows;
+  // The server repeats a ranked caller's own row after the window, so that row alone is no list to show.
+  const bool hasOwnRow = !rows->empty() && rows->back().user_id == userId;
+  GetRankingDataFaile = rows->size() == (hasOwnRow ? 1 : 0);
+  // The probe is where the caller's rank is learnt: without their row they have none.
+  if (isProbe && !hasOwnRow) Dic_RankingData.erase(userId);
   if (GetRankingDataFaile) {
     logInfo("没有当前关卡数据");
-    std::erase_if(Dic_RankingData, [&](const auto& entry) { return !isProbe || entry.first == userId; });
+    if (!isProbe) Dic_RankingData.clear();
   } else {
     logInfo("rankingListLength   ;;;{}", rows->size());
     for (const mServerDataList& row : *rows) {

@@ -199,6 +199,50 @@ TEST_F(Ranking, AnUnrankedPlayerCanScrollAndAnotherLevelStartsEmpty) {
   EXPECT_EQ(mGameDate::GetUserItemInfo("2", "point"), "");
 }
 
+// The server adds the player's own row after the list, so a reply with a single row can still be a ranking.
+struct FewRows {
+  const char* what;
+  int rank, others;
+  std::string firstName;  // of rank 1; empty for a level nobody has played
+  std::string ownRank;
+};
+
+class ShortRanking : public Ranking, public WithParamInterface<FewRows> {};
+
+TEST_P(ShortRanking, ThePanelListsWhoeverHasAScore) {
+  const FewRows& expected = GetParam();
+  returningGuest({{"user_name", "Me"}});
+  startRanked(expected.rank, expected.others);
+  open(UIPanelType::RankingPanel);
+  game.wait(1.5f);
+
+  const bool listed = !expected.firstName.empty();
+  EXPECT_EQ(game.shown("RankingPanel/Image/PanelBG/Empty"), !listed);
+  EXPECT_EQ(game.shown("Viewport/Content/Item"), listed);
+  EXPECT_EQ(game.text("UserInfo/ranking"), expected.ownRank);
+  if (!listed) return;
+  ASSERT_TRUE(rowOfRank(1));
+  EXPECT_EQ(rowOfRank(1)->at<Text>("name")->text, expected.firstName);
+  EXPECT_EQ(rowOfRank(1)->at("Mine")->active(), expected.rank == 1);
+  EXPECT_EQ(rowOfRank(2)->at<Text>("name")->text, "");
+}
+
+INSTANTIATE_TEST_SUITE_P(Levels, ShortRanking,
+    Values(FewRows{"AnotherPlayerOnly", 0, 1, "Player1", ""}, FewRows{"NobodyYet", 0, 0, "", "-"},
+        FewRows{"ThePlayerOnly", 1, 0, "Me", "1"}),
+    [](const auto& info) { return std::string(info.param.what); });
+
+TEST_F(Ranking, TheStripShowsTheOnlyOtherPlayerToAnUnrankedOne) {
+  startRanked(0, 1);
+  const Ref<Object> canvas = Object::create("CanvasGlobal", game.find("UIManage"));
+  spawn("Panel/PartRanking", canvas)->get<mPartRankingShowPanel>()->DataUpdate();
+  sync();
+  EXPECT_TRUE(game.shown("ShowArea1"));
+  EXPECT_EQ(game.text("ShowArea1/name"), "Player1");
+  EXPECT_EQ(game.text("ShowArea2/name"), "");
+  EXPECT_FALSE(game.find("ShowArea1/playBG")->get<Image>()->enabled());
+}
+
 TEST_F(Ranking, ALongNameIsCutWhereItWouldGrowTooSmallToRead) {
   server.addScore(server.account("A", {{"user_name", "Honigbärchenmeisterin von Wolkenstein"}}), kLevel, 9000);
   server.addScore(server.account("B", {{"user_name", "Maximiliane-Alex"}}), kLevel, 8000);
