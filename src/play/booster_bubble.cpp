@@ -23,6 +23,9 @@ namespace {
 using Effect = mFunctionManager::GameEffectType;
 
 constexpr float kRainbowReach = 1;
+// A rim that only touches the circle is not reached. Bubbles two cells apart in a row touch the rainbow's circle
+// exactly, and rounding would otherwise spare them on one side and not the other. Far below any real gap on the field.
+constexpr float kTouchMargin = 1e-3f;
 
 void wearEffect(Object& bubble, const char* templatePath, Effect type) {
   const Ref<Object> effect = spawn(templatePath, bubble);
@@ -33,10 +36,11 @@ void wearEffect(Object& bubble, const char* templatePath, Effect type) {
   if (type == Effect::ColorBall) hub.UpdateLayerGameEffect();
 }
 
-// Each once, and not the one in the middle.
+// Those whose rims reach into the circle, each once, and not the one in the middle.
 ball::Bubbles bubblesAround(const Object& centre, float radius) {
   ball::Bubbles found;
-  for (const Ref<Collider>& collider : physics::overlapCircle(centre.position(), radius, layerMask(layer::kBall))) {
+  const float reach = radius - kTouchMargin;
+  for (const Ref<Collider>& collider : physics::overlapCircle(centre.position(), reach, layerMask(layer::kBall))) {
     const Ref<Object> bubble = collider->object();
     if (bubble.get() != &centre && std::ranges::find(found, bubble) == found.end()) found.push_back(bubble);
   }

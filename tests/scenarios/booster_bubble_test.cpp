@@ -102,6 +102,30 @@ TEST(RainbowBubble, CanBeLoadedOnTheLastMoveButNotFiredWhileItGoesIn) {
   EXPECT_EQ(play::turn().shotsFired(), 3);
 }
 
+// Two cells along its own row, a bubble's rim only touches the burst's circle: it stays, on either side, in any column.
+TEST(RainbowBubble, SparesTheBubblesThatOnlyTouchItsReachOnBothSides) {
+  const auto field = [](int column) {
+    std::string row(11, '.');
+    for (const int beside : {-2, -1, 1, 2}) row[column + beside] = 'g';
+    return TableSetup{.rows = {"bbbbbbbbbbb", row}};
+  };
+  Table table(field(2));
+  // Further right, the last bubble of the row would lose its hold on the top row and fall.
+  for (int column = 2; column <= 7; ++column) {
+    SCOPED_TRACE(column);
+    if (column > 2) table.restart(field(column));
+    table.arm("ColorBallBoost");
+    table.shoot(table.cell(1, column)->position());
+    table.settle();
+    EXPECT_TRUE(table.bubble(1, column - 2)) << "on the left";
+    EXPECT_TRUE(table.bubble(1, column + 2)) << "on the right";
+    // Its four neighbours, and the two of the top row whose rims reach well into its circle.
+    for (const int beside : {-1, 0, 1}) EXPECT_FALSE(table.bubble(1, column + beside));
+    for (int top = column - 1; top <= column + 2; ++top) EXPECT_FALSE(table.bubble(0, top));
+    EXPECT_EQ(table.liveBubbles(), 11 + 4 - 6);
+  }
+}
+
 TEST(AreaPop, TakesEveryNeighbourAndAsksForNoComboStep) {
   Table table({.rows = {"bbbbbbbbbbb", "ggggg#gggg."}});
   table.bubble(1, 5)->get<ball>()->DestroyAround(0.7f);
