@@ -306,6 +306,29 @@ TEST(LevelSettings, TheHelpCardStandsInForTheDrawer) {
   EXPECT_TRUE(shotWouldBeAccepted());
 }
 
+// Back takes away what lies on top, one thing at a time: the card, the drawer, then the quit question.
+TEST(LevelSettings, BackClosesTheHelpCardFirst) {
+  Journey game(7);
+  game.start();
+  game.tap("UIManage/Settings");
+  game.wait(0.5f);
+  game.tap("MenuSettings/Info");
+  game.wait(0.5f);
+  game.back();
+  game.wait(0.5f);
+  EXPECT_FALSE(game.find("HelpCard"));
+  EXPECT_EQ(game.find("MenuSettings")->get<Group>()->opacity, 1);
+  EXPECT_TRUE(GameRoot::IsOpenSettingpanel);
+  EXPECT_FALSE(shotWouldBeAccepted());
+  game.back();
+  game.wait(0.5f);
+  EXPECT_FALSE(GameRoot::IsOpenSettingpanel);
+  EXPECT_EQ(game.panels(), Panels{"MainMenuPanel"});
+  game.back();
+  game.wait(0.5f);
+  EXPECT_EQ(game.top(), "GameQuitPanel");
+}
+
 TEST(LevelPanels, TheRankingOpensOverEachAndBackReturnsToIt) {
   Journey game(7);
   game.openMap();

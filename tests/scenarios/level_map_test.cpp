@@ -298,3 +298,19 @@ TEST(MainMenu, ItsDrawerSwitchesMusicAndSoundShowsHelpAndAsksToLeave) {
   press("Setting/Btns/Quit");
   EXPECT_THAT(game.panels(), ElementsAre("MainMenuPanel", "RatePanel"));
 }
+
+// The help card is not a panel, yet the back key closes it before anything under it.
+TEST(MainMenu, BackClosesTheHelpCardBeforeAskingToLeave) {
+  Driver game(offline());
+  reachMap(game, 4);
+  game.tap("MainMenuPanel/Setting/OpenBtn");
+  game.wait(0.6f);
+  game.tap("MainMenuPanel/Setting/Btns/Info");
+  game.wait(0.6f);
+  game.key(kBackKey);
+  game.wait(0.5f);
+  EXPECT_FALSE(game.find("HelpCard"));
+  EXPECT_THAT(game.panels(), ElementsAre("MainMenuPanel"));
+  game.key(kBackKey);
+  EXPECT_THAT(game.panels(), ElementsAre("MainMenuPanel", "RatePanel"));
+}
