@@ -129,6 +129,31 @@ TEST(LostPanel, ABoosterRetryGrantsTheOneChosenLast) {
   EXPECT_EQ(LevelData::LimitAmount(), Journey::kMoves);
 }
 
+struct RetryAdvice {
+  int level;
+  const char* advice;
+};
+
+class BoosterRetryCard : public testing::TestWithParam<RetryAdvice> {};
+
+// The boosters still locked in the level go to the stock, and the card does not promise them for this try.
+TEST_P(BoosterRetryCard, SaysWhatTheChoiceIsFor) {
+  const auto [level, advice] = GetParam();
+  Journey game(level);
+  game.start();
+  game.lose();
+  game.tap("BoosterBtn");
+  game.watchVideo();
+  game.awaitLevel();
+  ASSERT_TRUE(game.shown("BoosterRetryRewardPanel"));
+  EXPECT_EQ(game.text("BoosterRetryRewardPanel/bg/Advice"), advice);
+}
+
+INSTANTIATE_TEST_SUITE_P(Levels, BoosterRetryCard,
+    testing::Values(RetryAdvice{5, "Pick one to keep for later"}, RetryAdvice{6, "Locked ones are kept for later"},
+        RetryAdvice{14, "Locked ones are kept for later"}, RetryAdvice{15, "Pick one for this try"}),
+    [](const testing::TestParamInfo<RetryAdvice>& info) { return "Level" + std::to_string(info.param.level); });
+
 TEST(LostPanel, BackOffersTheLevelAgainOnTheMapButCloseDoesNot) {
   Journey game(7);
   game.start();
