@@ -2,8 +2,10 @@
 
 #include "board/game_switches.h"
 #include "engine/ui/image.h"
+#include "engine/ui/text.h"
 #include "online/image_manager.h"
 #include "online/texture_manager.h"
+#include "progress/boosters.h"
 #include "progress/game_data.h"
 #include "progress/panel_parts.h"
 #include "shell/audio_manager.h"
@@ -29,6 +31,16 @@ constexpr std::array<Option, 3> kOptions{{
 }};
 
 constexpr const char* kOkButton = "bg/Btn";
+constexpr const char* kAdvice = "bg/Advice";
+
+// A booster whose button is still locked in this level goes to the stock for a later one; the card says so.
+std::optional<std::string_view> adviceWithLockedBoosters() {
+  const int level = GetGameData::GetOpeningLevel();
+  const auto locked = std::ranges::count_if(
+      kOptions, [level](const Option& option) { return level < boosterUnlockLevel(option.booster); });
+  if (locked == 0) return std::nullopt;
+  return std::size_t(locked) == kOptions.size() ? "Pick one to keep for later" : "Locked ones are kept for later";
+}
 
 }  // namespace
 
@@ -42,6 +54,7 @@ void BoosterRetryRewardPanel::onStart() {
     });
   }
   ButtonExtension::SettingButton(object().at(kOkButton), [this] { confirm(); });
+  if (const auto advice = adviceWithLockedBoosters()) object().at<Text>(kAdvice)->text = *advice;
   choose(ChangeType::none);
   popIn(object().at("bg"));
 }

@@ -17,6 +17,8 @@ class AnimationManager : public Component {
   void SoundOff(Ref<Object> Off);
   void MusicOff(Ref<Object> Off);
   void Info();
+  // The card is not on the panel stack, so the back key asks here first. False when no card is up.
+  static bool closeHelpCard();
   void Quit();
 
   // Boosters.

@@ -5,6 +5,7 @@
 #include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
+#include "engine/ui/widgets.h"
 #include "progress/menu_animator.h"
 #include "progress/panel_parts.h"
 #include "progress/quit_panel.h"
@@ -20,6 +21,8 @@ namespace {
 
 constexpr Vec2 kOutOfSight{-5000};
 constexpr Color kHelpDim{0, 0, 0, 150 / 255.0f};
+constexpr const char* kHelpCard = "HelpCard(Clone)";
+constexpr const char* kHelpCardOk = "Step1/btn";
 
 Ref<MainMenuPanel> mainMenuOnMap() { return scenes::activeName() == "map" ? MainMenuPanel::instance : nullptr; }
 
@@ -113,11 +116,21 @@ void AnimationManager::Info() {
   // level around them. The menu comes back with the card's close, the level still paused under it.
   const Ref<Group> menu = isMenu("MenuSettings") ? object().getOrAdd<Group>() : nullptr;
   if (menu) menu->opacity = 0;
-  ButtonExtension::SettingButton(card->at("Step1/btn"), [card, menu] {
+  ButtonExtension::SettingButton(card->at(kHelpCardOk), [card, menu] {
     playButtonSound();
+    card->at<Button>(kHelpCardOk)->resting = true;  // on its way out
     if (menu) menu->opacity = 1;
     tween::fade(card->getOrAdd<Group>(), 0, kResultFadeSeconds).then([card] { card->remove(); });
   });
+}
+
+bool AnimationManager::closeHelpCard() {
+  const Ref<Object> card = UIManager::Instance().CanvasTranfrom()->find(kHelpCard);
+  if (!card) return false;
+  const Ref<Button> ok = card->at<Button>(kHelpCardOk);
+  if (ok->resting) return false;
+  ok->clicked.emit();
+  return true;
 }
 
 void AnimationManager::Quit() {

@@ -35,7 +35,8 @@ void GameRoot::onStart() {
 }
 
 void GameRoot::onFrame() {
-  if (input::keyReleased(kBackKey) && !MGameSwitch::BanESCClick) EscLogic();
+  // The help card lies over every panel without being one of them, so it is closed first.
+  if (input::keyReleased(kBackKey) && !MGameSwitch::BanESCClick && !AnimationManager::closeHelpCard()) EscLogic();
 
   UIManager& panels = UIManager::Instance();
   if (input::keyPressed(kRatingPromptKey) && !input::typing() && !panels.changingScene()) {

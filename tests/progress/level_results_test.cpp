@@ -129,6 +129,31 @@ TEST(LostPanel, ABoosterRetryGrantsTheOneChosenLast) {
   EXPECT_EQ(LevelData::LimitAmount(), Journey::kMoves);
 }
 
+struct RetryAdvice {
+  int level;
+  const char* advice;
+};
+
+class BoosterRetryCard : public testing::TestWithParam<RetryAdvice> {};
+
+// The boosters still locked in the level go to the stock, and the card does not promise them for this try.
+TEST_P(BoosterRetryCard, SaysWhatTheChoiceIsFor) {
+  const auto [level, advice] = GetParam();
+  Journey game(level);
+  game.start();
+  game.lose();
+  game.tap("BoosterBtn");
+  game.watchVideo();
+  game.awaitLevel();
+  ASSERT_TRUE(game.shown("BoosterRetryRewardPanel"));
+  EXPECT_EQ(game.text("BoosterRetryRewardPanel/bg/Advice"), advice);
+}
+
+INSTANTIATE_TEST_SUITE_P(Levels, BoosterRetryCard,
+    testing::Values(RetryAdvice{5, "Pick one to keep for later"}, RetryAdvice{6, "Locked ones are kept for later"},
+        RetryAdvice{14, "Locked ones are kept for later"}, RetryAdvice{15, "Pick one for this try"}),
+    [](const testing::TestParamInfo<RetryAdvice>& info) { return "Level" + std::to_string(info.param.level); });
+
 TEST(LostPanel, BackOffersTheLevelAgainOnTheMapButCloseDoesNot) {
   Journey game(7);
   game.start();
@@ -304,6 +329,29 @@ TEST(LevelSettings, TheHelpCardStandsInForTheDrawer) {
   game.tap("MenuSettings/Dim");
   game.wait(0.5f);
   EXPECT_TRUE(shotWouldBeAccepted());
+}
+
+// Back takes away what lies on top, one thing at a time: the card, the drawer, then the quit question.
+TEST(LevelSettings, BackClosesTheHelpCardFirst) {
+  Journey game(7);
+  game.start();
+  game.tap("UIManage/Settings");
+  game.wait(0.5f);
+  game.tap("MenuSettings/Info");
+  game.wait(0.5f);
+  game.back();
+  game.wait(0.5f);
+  EXPECT_FALSE(game.find("HelpCard"));
+  EXPECT_EQ(game.find("MenuSettings")->get<Group>()->opacity, 1);
+  EXPECT_TRUE(GameRoot::IsOpenSettingpanel);
+  EXPECT_FALSE(shotWouldBeAccepted());
+  game.back();
+  game.wait(0.5f);
+  EXPECT_FALSE(GameRoot::IsOpenSettingpanel);
+  EXPECT_EQ(game.panels(), Panels{"MainMenuPanel"});
+  game.back();
+  game.wait(0.5f);
+  EXPECT_EQ(game.top(), "GameQuitPanel");
 }
 
 TEST(LevelPanels, TheRankingOpensOverEachAndBackReturnsToIt) {

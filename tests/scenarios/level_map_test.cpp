@@ -1,9 +1,11 @@
 #include "board/level_status.h"
 #include "engine/audio/sound.h"
+#include "engine/physics/physics.h"
 #include "engine/render/camera.h"
 #include "engine/render/drawable.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
+#include "engine/ui/text.h"
 #include "engine/ui/widgets.h"
 #include "kits/social/simulated_social.h"
 #include "shell/levels_map.h"
@@ -25,6 +27,33 @@ void dragOn(Driver& game, std::string_view path, float pixels) {
 
 void waitForPanel(Driver& game, const std::string& type) {
   ASSERT_TRUE(game.waitUntil([&] { return game.panels().back() == type; }, 60)) << type;
+}
+
+// On the screen, in pixels: all that the branch draws, whether it shows now or not, but none of the branches named.
+Rect screenRectOf(const Object& branch, const std::vector<std::string_view>& left = {}) {
+  const Ref<Camera> camera = Camera::main();
+  Rect covered{Vec2{std::numeric_limits<float>::max()}, Vec2{std::numeric_limits<float>::lowest()}};
+  const auto cover = [&](const Rect& world) {
+    covered.min = glm::min(covered.min, camera->worldToScreen(world.min));
+    covered.max = glm::max(covered.max, camera->worldToScreen(world.max));
+  };
+  const std::function<void(const Object&)> visit = [&](const Object& object) {
+    if (std::ranges::find(left, object.name()) != left.end()) return;
+    for (const auto& component : object.components()) {
+      // A text's extent leaves room for any outline; its rectangle is what the layout gives it.
+      if (dynamic_cast<const Text*>(component.get())) {
+        cover(object.toWorld().bounds(object.rect()));
+      } else if (const auto* drawable = dynamic_cast<const Drawable*>(component.get())) {
+        cover(object.toWorld().bounds(drawable->extent()));
+      }
+    }
+    for (const Ref<Object>& child : object.children()) visit(*child);
+  };
+  visit(branch);
+  if (const Ref<CircleCollider> reach = branch.get<CircleCollider>()) {
+    cover(branch.toWorld().bounds(Rect::around({0, 0}, Vec2{reach->radius() * 2})));
+  }
+  return covered;
 }
 
 void giveUp(Driver& game) {
@@ -219,10 +248,10 @@ TEST_P(MarkerOnTheRoad, HidesNoOtherButtonAndLeansOnlyWhereItMust) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Levels, MarkerOnTheRoad,
-    testing::Values(MarkerCase{1, true}, MarkerCase{2, false}, MarkerCase{3, true}, MarkerCase{5, false},
-        MarkerCase{6, false}, MarkerCase{9, false}, MarkerCase{12, true}, MarkerCase{13, false}, MarkerCase{16, false},
-        MarkerCase{17, false}, MarkerCase{23, true}, MarkerCase{46, false}, MarkerCase{61, false},
-        MarkerCase{110, true}),
+    testing::Values(MarkerCase{1, false}, MarkerCase{2, false}, MarkerCase{3, false}, MarkerCase{4, true},
+        MarkerCase{5, false}, MarkerCase{6, false}, MarkerCase{7, true}, MarkerCase{9, false}, MarkerCase{12, false},
+        MarkerCase{13, false}, MarkerCase{16, false}, MarkerCase{17, false}, MarkerCase{22, true},
+        MarkerCase{23, false}, MarkerCase{46, false}, MarkerCase{61, false}, MarkerCase{110, true}),
     [](const testing::TestParamInfo<MarkerCase>& info) { return "Level" + std::to_string(info.param.level); });
 
 TEST(LevelMap, ALevelKnowsTheLatestReachedLevelToo) {
@@ -298,3 +327,59 @@ TEST(MainMenu, ItsDrawerSwitchesMusicAndSoundShowsHelpAndAsksToLeave) {
   press("Setting/Btns/Quit");
   EXPECT_THAT(game.panels(), ElementsAre("MainMenuPanel", "RatePanel"));
 }
+
+// The help card is not a panel, yet the back key closes it before anything under it.
+TEST(MainMenu, BackClosesTheHelpCardBeforeAskingToLeave) {
+  Driver game(offline());
+  reachMap(game, 4);
+  game.tap("MainMenuPanel/Setting/OpenBtn");
+  game.wait(0.6f);
+  game.tap("MainMenuPanel/Setting/Btns/Info");
+  game.wait(0.6f);
+  game.key(kBackKey);
+  game.wait(0.5f);
+  EXPECT_FALSE(game.find("HelpCard"));
+  EXPECT_THAT(game.panels(), ElementsAre("MainMenuPanel"));
+  game.key(kBackKey);
+  EXPECT_THAT(game.panels(), ElementsAre("MainMenuPanel", "RatePanel"));
+}
+
+class MapAtHeight : public testing::TestWithParam<float> {};
+
+// The buttons along the screen's sides stay put while the map scrolls under them, so none may ever cover a level's
+// button, number, stars or the place that takes its tap.
+TEST_P(MapAtHeight, NoSideButtonEverCoversALevel) {
+  DriverOptions options = offline();
+  options.game.size = {720, GetParam()};
+  Driver game(options);
+  reachMap(game, 30);
+  std::vector<std::pair<std::string, Rect>> sideButtons;
+  for (const char* path :
+      {"MainMenuPanel/panel/DailyBtn", "MainMenuPanel/panel/TaskSystemEnter", "MainMenuPanel/panel/TurnTablePanelEnter",
+          "MainMenuPanel/panel/GiftBage", "CanvasMap/RewardSystemBtn", "CanvasMap/AppIcon"}) {
+    sideButtons.emplace_back(path, screenRectOf(*game.find(path)));
+  }
+  const Ref<Object> camera = Camera::main()->object();
+  const Rect bounds = camera->get<MapCamera>()->Bounds;
+  const Vec2 halfView = Camera::main()->view().size() / 2.0f;
+  const Rect screen{{0, 0}, screen::size()};
+  constexpr float kStep = 0.25f;  // much less than any button's height
+  std::set<std::string> covered;
+  // Where the screen is narrower than the map, the map also moves a little sideways.
+  for (const float x : {bounds.min.x + halfView.x, bounds.max.x - halfView.x}) {
+    for (float y = bounds.min.y + halfView.y; y <= bounds.max.y - halfView.y; y += kStep) {
+      camera->position({x, y});
+      for (const Ref<Object>& level : game.find("LevelsMap/Levels")->children()) {
+        const Rect drawn = screenRectOf(*level, {"LevelTip(Clone)"});
+        if (!drawn.overlaps(screen)) continue;
+        for (const auto& [side, covering] : sideButtons) {
+          if (drawn.overlaps(covering)) covered.insert(fmt::format("{} covers {}", side, level->name()));
+        }
+      }
+    }
+  }
+  EXPECT_THAT(covered, testing::IsEmpty());
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, MapAtHeight, testing::Values(1280.0f, 1600.0f),
+    [](const testing::TestParamInfo<float>& info) { return fmt::format("Height{}", int(info.param)); });

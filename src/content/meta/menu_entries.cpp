@@ -8,17 +8,21 @@
 
 namespace {
 
-Node medallion(std::string name, std::string_view picture, float side = 124) {
+// The entries stand in narrow columns along the screen's sides, clear of the map's road.
+constexpr float kEntrySide = 92;
+constexpr float kChestSide = 96;
+
+Node medallion(std::string name, std::string_view picture, float side = kEntrySide) {
   return ui::pressable(image(std::move(name), "ui/round_cream", Vec2{side}))
-      .add(ui::icon("Icon", picture, side * 0.72f).at(0, 9),
-          ui::breathing(ui::icon("Tip", "ui/red_dot", 44), 0.15f).at(side * 0.34f, side * 0.36f).inactive());
+      .add(ui::icon("Icon", picture, side * 0.72f).at(0, side * 0.07f),
+          ui::breathing(ui::icon("Tip", "ui/red_dot", 40), 0.15f).at(side * 0.3f, side * 0.36f).inactive());
 }
 
 Node entry(std::string name, std::string_view picture, std::string caption) {
   return medallion(std::move(name), picture)
-      .add(image("Caption", "meta/tag", {116, 44})
-               .at(0, -54)
-               .add(ui::label("Text", std::move(caption), ui::outlined(23, ui::Tone::Pink), 100).at(0, 2)));
+      .add(image("Caption", "meta/tag", {kEntrySide, 40})
+               .at(0, -kEntrySide * 0.43f)
+               .add(ui::label("Text", std::move(caption), ui::outlined(23, ui::Tone::Pink), kEntrySide - 12).at(0, 2)));
 }
 
 // A release of the button replays the first clip, so that one does nothing.
@@ -49,9 +53,10 @@ Node wheelEntry() { return zooming(entry("TurnTablePanelEnter", "meta/entry_whee
 Node giftEntry() { return zooming(entry("GiftBage", "meta/entry_gift", "Offer")); }
 
 Node chestEntry() {
-  Node progress = ui::bar("Slider", {128, 34}).at(8, -54);
-  progress.add(ui::icon("Star", "ui/star", 46).at(-64, 2), ui::label("Text", "0/20", ui::outlined(23), 90).at(6, 1));
-  return animated(medallion("RewardSystemBtn", "meta/chest", 140), meta::beckoning(), Playback::OnRequest)
+  Node progress = ui::bar("Slider", {kChestSide, 32}).at(0, -kChestSide * 0.4f);
+  progress.add(ui::icon("Star", "ui/star", 34).at(-kChestSide / 2 + 14, 2),
+      ui::label("Text", "0/20", ui::outlined(23), kChestSide - 30).at(12, 1));
+  return animated(medallion("RewardSystemBtn", "meta/chest", kChestSide), meta::beckoning(), Playback::OnRequest)
       .add(progress)
       .with<RewardSystemPanel>([](RewardSystemPanel& chest) { chest.OnlyShowSlider = true; });
 }

@@ -11,18 +11,24 @@ namespace {
 
 constexpr const char* kAreaNames[] = {"PopularizeArea", "PopularizeArea_second", "PopularizeArea_third"};
 constexpr float kAreaPitch = 158;
+constexpr float kAppIconSide = 120;
+constexpr float kMapAppIconSide = 96;  // beside the map's road
 constexpr Vec2 kAppPictureSize{92, 92};
+constexpr Vec2 kIconFrameSize{120, 124};
+constexpr Vec2 kAdTagSize{48, 32};
 constexpr float kIconX = -194;
 constexpr const char* kHouseTitle = "Popcomb";
 constexpr const char* kHouseInfo = "More treats are in the oven.";
 
-Node appPicture(std::string name) { return image(std::move(name), "bear/portrait", kAppPictureSize); }
+Node appPicture(std::string name, Vec2 size = kAppPictureSize) { return image(std::move(name), "bear/portrait", size); }
 
-Node gifPicture(std::string name) { return appPicture(std::move(name)).with<GifPlayer>(); }
+Node gifPicture(std::string name, Vec2 size = kAppPictureSize) {
+  return appPicture(std::move(name), size).with<GifPlayer>();
+}
 
-Node iconFrame() { return image("Frame", "services/icon_frame").at(0, -1); }
+Node iconFrame(Vec2 size = kIconFrameSize) { return image("Frame", "services/icon_frame", size).at(0, -1); }
 
-Node adTag() { return image("AdTag", "services/ad_tag").add(text("Text", "AD", {.size = 22}).stretch()); }
+Node adTag() { return image("AdTag", "services/ad_tag", kAdTagSize).add(text("Text", "AD", {.size = 22}).stretch()); }
 
 Node banner(std::string name) {
   return image(std::move(name), "services/house_banner", kAppBannerSize)
@@ -35,11 +41,16 @@ Node bannerTitle(float width) {
 
 TextStyle infoStyle() { return ui::leftAligned(ui::outlined(22)); }
 
-Node appIcon(bool isBanner) {
-  return ui::pressable(sheet("AppIcon").size(120, 120))
+// The picture and frame go with the icon's side; the tag keeps its size, so that its letters stay legible, and sits
+// in the top left corner.
+Node appIcon(bool isBanner, float side = kAppIconSide) {
+  const float scale = side / kAppIconSide;
+  const Vec2 picture = kAppPictureSize * scale;
+  const Vec2 tagCorner = Vec2{-side, side} / 2.0f + Vec2{kAdTagSize.x, -kAdTagSize.y} / 2.0f;
+  return ui::pressable(sheet("AppIcon").size(side, side))
       .with<Group>()
-      .add(node("mask", gifPicture("Gif"), appPicture("Image")).size(kAppPictureSize).with<Mask>(), iconFrame(),
-          adTag().at(-36, 44))
+      .add(node("mask", gifPicture("Gif", picture), appPicture("Image", picture)).size(picture).with<Mask>(),
+          iconFrame(kIconFrameSize * scale), adTag().at(tagCorner))
       .with<AppIcon>([isBanner](AppIcon& icon) { icon.isBanner = isBanner; });
 }
 
@@ -71,7 +82,7 @@ Node promotionArea(std::string name) {
 
 }  // namespace
 
-Node promotedAppIcon() { return appIcon(false); }
+Node promotedAppIcon() { return appIcon(false, kMapAppIconSide); }
 
 Node promotedAppBanner(std::string name) {
   return banner(std::move(name))

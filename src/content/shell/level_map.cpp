@@ -92,10 +92,10 @@ Node marker() {
       });
 }
 
-// Its corners stay clear of the ad banner.
+// Its corners stay clear of the ad banner, and its sides of the road's bends.
 Node mapCanvas() {
   return canvas("CanvasMap", cameras::kMain, 0, sorting::kHud)
-      .add(chestEntry().anchor(0, 0).at(88, 196), promotedAppIcon().anchor(1, 0).at(-76, 186));
+      .add(chestEntry().anchor(0, 0).at(50, 196), promotedAppIcon().anchor(1, 0).at(-50, 186));
 }
 
 }  // namespace

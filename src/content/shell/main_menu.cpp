@@ -15,7 +15,7 @@ namespace {
 constexpr int kOverTheMapCanvas = 10;
 constexpr Vec2 kCounterSize{284, 96};
 constexpr float kCounterTextWidth = 126;
-constexpr float kEntryInset = 72;
+constexpr float kEntryInset = 50;  // clear of the road's bends
 constexpr float kFirstEntryY = -196;
 constexpr float kSecondEntryY = -350;
 

@@ -23,8 +23,9 @@ inline constexpr int kTilesPerLandscape = 2;
 inline constexpr int kTiles = 10;
 
 // Where the road of one tile has its level buttons.
-inline constexpr std::array<Vec2, 11> kStops{{{37, 73}, {173, 170}, {174, 332}, {39, 429}, {-115, 500}, {-196, 640},
-    {-115, 780}, {38, 851}, {174, 947}, {174, 1108}, {37, 1207}}};
+// Its bends stay so far from the sides that the buttons there never cover a level, wherever the map is scrolled.
+inline constexpr std::array<Vec2, 11> kStops{{{30, 73}, {141, 170}, {142, 332}, {32, 429}, {-94, 500}, {-160, 640},
+    {-94, 780}, {31, 851}, {142, 947}, {142, 1108}, {30, 1207}}};
 inline constexpr int kLevels = kTiles * kStops.size();
 
 constexpr float tileBottom(int tile) {
