@@ -1,6 +1,7 @@
 #include "aiming/booster_overlay.h"
 #include "board/cell_model.h"
 #include "board/game_switches.h"
+#include "board/grid.h"
 #include "board/landing_cells.h"
 #include "board/level_builder.h"
 #include "board/screen_fit.h"
@@ -91,8 +92,9 @@ bool ball::fireHasLeftField() const {
 
 // Near the predicted cell the shot is drawn onto it, and stops there at the contact that follows.
 void ball::AutoFlyTargetBallPos() {
-  const Ref<Object> predicted = GameBallPositionData::Instance().GetmNextBall;
-  if (!HadShoot || !setTarget || IsStartMove || fireBall || !predicted) return;
+  if (!HadShoot || !setTarget || IsStartMove || fireBall) return;
+  const Ref<Object> predicted = cellReleasedFor();
+  if (!predicted) return;
 
   const Vec2 cell = predicted->position();
   const bool hasPassedIt = !onWheel() && object().position().y >= cell.y;
@@ -115,7 +117,7 @@ void ball::consumeSoapAhead(float distance) {
 }
 
 void ball::finishSnap() {
-  if (const Ref<Object> predicted = GameBallPositionData::Instance().GetmNextBall) {
+  if (const Ref<Object> predicted = cellReleasedFor()) {
     object().position(predicted->position());
     // It waits in its cell for the contact with its neighbours. Flying on, a shot that grazed the bubble it was aimed
     // past would leave them behind and land wherever it next struck. A wheel takes any shot that touches it.
@@ -126,6 +128,12 @@ void ball::finishSnap() {
   DelayUpdateRidus();
   // A neighbour that it has been touching since before the snap brings no new contact.
   EampCollider2d = false;
+}
+
+// Unless it has been taken meanwhile; then the shot takes the free cell nearest to where it stops.
+Ref<Object> ball::cellReleasedFor() {
+  if (releasedFor_ && !GameBallPositionData::Instance().GetMeshGrid(releasedFor_)->TakesAShot()) releasedFor_ = nullptr;
+  return releasedFor_;
 }
 
 void ball::DelayUpdateRidus() {

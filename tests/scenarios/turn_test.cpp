@@ -112,9 +112,9 @@ TEST(Turn, ADoubleTapFiresOnceAndTheSlotsEmptyWithTheMoves) {
 // A quick player presses again while the shot flies. Once a late end-of-bout notice has lifted the ban on aiming,
 // the aim shows where the next shot would go; the shot in the air keeps to the cell that the aim showed at its release.
 TEST(Turn, APressWhileTheShotFliesLeavesItToTheCellItWasAimedAt) {
-  Table table({.rows = {"bbbbbbbbbbb", "bbbbbbbbbb."}});
+  Table table({.rows = {"bbbbbbbbbbb", "rbbbbbbbbb."}});
   const Ref<Object> aimed = table.cell(2, 5);
-  const Ref<Object> shot = table.shoot(aimed->position());
+  const Ref<Object> shot = table.shoot(red, 2, 5);
   Ball_ChangeColorBall::ChangeColor_BanShotBall_false();
   table.game.press(table.cell(2, 0)->position());
   ASSERT_TRUE(table.game.waitUntil([&] { return GameBallPositionData::Instance().GetmNextBall == table.cell(2, 0); }))
