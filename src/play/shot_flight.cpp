@@ -25,6 +25,13 @@ constexpr float kSnapReach = 1.2f;
 constexpr float kSnapTime = 0.03f;
 constexpr float kFallsBelow = -4.15f;
 
+// Soap lets a shot through, and a bubble that has popped or begun to fall touches nothing. With no neighbour left to
+// stop it, a shot takes its cell at once.
+bool stopsAShot(Ref<Object> cell) {
+  const Ref<Object> occupant = occupantOf(cell);
+  return isLiveBubble(occupant) && !contains(occupant->tag(), "soap");
+}
+
 }  // namespace
 
 void ball::onFrame() {
@@ -117,17 +124,25 @@ void ball::consumeSoapAhead(float distance) {
 }
 
 void ball::finishSnap() {
-  if (const Ref<Object> predicted = cellReleasedFor()) {
-    object().position(predicted->position());
-    // It waits in its cell for the contact with its neighbours. Flying on, a shot that grazed the bubble it was aimed
-    // past would leave them behind and land wherever it next struck. A wheel takes any shot that touches it.
-    const auto occupied = [](Ref<Object> cell) { return bool(occupantOf(cell)); };
-    const bool held = std::ranges::any_of(AllMeshsData::Instance().GetNearObjcet(predicted), occupied);
-    if (held && !onWheel()) body()->velocity = Vec2(0);
-  }
+  const Ref<Object> predicted = cellReleasedFor();
+  if (predicted) object().position(predicted->position());
   DelayUpdateRidus();
-  // A neighbour that it has been touching since before the snap brings no new contact.
-  EampCollider2d = false;
+  // A wheel takes any shot that touches it.
+  if (!predicted || onWheel()) {
+    EampCollider2d = false;
+    return;
+  }
+
+  // It waits in its cell for the contact with its neighbours. Flying on, a shot that grazed the bubble it was aimed
+  // past would leave them behind and land wherever it next struck.
+  body()->velocity = Vec2(0);
+  if (std::ranges::any_of(AllMeshsData::Instance().GetNearObjcet(predicted), stopsAShot)) {
+    // A neighbour that it has been touching since before the snap brings no new contact.
+    EampCollider2d = false;
+  } else {
+    takePredictedPlace();
+    StopBall(true);
+  }
 }
 
 // Unless it has been taken meanwhile; then the shot takes the free cell nearest to where it stops.

@@ -127,6 +127,19 @@ TEST(Turn, APressWhileTheShotFliesLeavesItToTheCellItWasAimedAt) {
   EXPECT_TRUE(table.game.waitUntil(shotWouldBeAccepted, 5)) << "the turn never ended";
 }
 
+// What the previous turn cut loose may still be falling while the next shot flies, and touches nothing: with no
+// neighbour left to stop it beside its cell, the shot takes the cell all the same, and the turn goes on.
+TEST(Turn, AShotTakesItsCellWhenItsNeighboursHaveBegunToFall) {
+  Table table({.rows = {"bbbbbbbbbbb", "rbbbbbbbbb."}});
+  const Ref<Object> aimed = table.cell(2, 5);
+  const Ref<Object> shot = table.shoot(red, 2, 5);
+  for (int column = 0; column < 10; ++column) table.bubble(1, column)->get<ball>()->StartFall();
+
+  ASSERT_TRUE(table.game.waitUntil([&] { return !shot->get<ball>()->setTarget; }, 3)) << "the shot hangs in the field";
+  EXPECT_EQ(shot->get<ball>()->mesh, aimed);
+  EXPECT_TRUE(table.game.waitUntil(shotWouldBeAccepted, 5)) << "the turn never ended";
+}
+
 TEST(Turn, TheLauncherGivesUpAColourThatHasLeftTheField) {
   Table table({.rows = {"bbbbbrrbbbb"}});
   table.shoot(red, 1, 5);
