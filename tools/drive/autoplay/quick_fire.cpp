@@ -71,8 +71,8 @@ class QuickHand {
 
  private:
   Vec2 randomAim() {
-    return kLauncher + directionOf(dice_.between(kLowestAim, kHighestAim)) *
-                           dice_.between(kNearestPointer, kFarthestPointer);
+    return kLauncher +
+           directionOf(dice_.between(kLowestAim, kHighestAim)) * dice_.between(kNearestPointer, kFarthestPointer);
   }
 
   void pressAndRelease() {
