@@ -27,6 +27,8 @@ class Grid final : public Component {
   void Busy(Ref<Object> bubble);
   Ref<ball> GetMBusyBall() const { return mbusyBall; }
   void CleanBusy() { busy = nullptr; }
+  // A shot may take it: it is empty, or holds soap, which the shot bursts.
+  bool TakesAShot() const { return !busy || busy->tag() == "soap"; }
 
   Ref<Object> CreatTopStar() const;
 

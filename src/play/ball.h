@@ -110,6 +110,7 @@ class ball final : public Component {
   void DelayUpdateRidus();
   void CountPosition();
   void endTurnWithoutLanding();
+  Ref<Object> cellReleasedFor();
 
   void Triggerlogic(Object& other);
   void touchBubble(Object& other);
@@ -155,6 +156,7 @@ class ball final : public Component {
   bool touchedTop = false;
   bool touchedSide = false;
   bool IsStartMove = false;  // the snap onto the predicted cell has begun
+  Ref<Object> releasedFor_;  // the cell that the aim showed when it was shot
   Tween snap_;
   bool EampCollider2d = false;  // a lasting contact has had its one hearing
   bool findMesh = false;        // stopped, and looking for a cell

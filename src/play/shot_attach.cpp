@@ -20,8 +20,6 @@ constexpr float kLightningDelay = 0.15f;
 constexpr float kTopRowPopDelay = 0.2f;
 constexpr float kBorderReach = 0.1f;
 
-bool isFree(const Grid& cell) { return !cell.Busy() || cell.Busy()->tag() == "soap"; }
-
 std::vector<Ref<Collider>> GetCenterPointNearMeshs(Vec2 centre, float radius) {
   return physics::overlapCircle(centre, radius, layerMask(layer::kCell));
 }
@@ -66,7 +64,7 @@ Ref<Object> ball::chooseCell(Ref<Object> otherBall) {
       if (!grid) {
         logInfo("pullToMesh");
         DestroySingle(object());
-      } else if (isFree(*grid) &&
+      } else if (grid->TakesAShot() &&
                  (!nearest || glm::distance(cell.position(), shot) < glm::distance(nearest->position(), shot))) {
         nearest = cell;
       }

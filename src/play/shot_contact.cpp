@@ -76,7 +76,7 @@ void ball::consumeSoap(Object& soap) {
 
 // False when the shot has only grazed a bubble on its way there.
 bool ball::takePredictedPlace() {
-  Ref<Object>& predicted = GameBallPositionData::Instance().GetmNextBall;
+  const Ref<Object> predicted = cellReleasedFor();
   if (!predicted) return true;
   const Vec2 cell = predicted->position();
   if (!IsDestroySoap && !onWheel() && glm::distance(cell, object().position()) > kGrazeBeyond) return false;
@@ -87,7 +87,8 @@ bool ball::takePredictedPlace() {
   } else {
     logError("this is bug");
   }
-  predicted = nullptr;
+  releasedFor_ = nullptr;
+  GameBallPositionData::Instance().GetmNextBall = nullptr;
   return true;
 }
 

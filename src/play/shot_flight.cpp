@@ -1,6 +1,7 @@
 #include "aiming/booster_overlay.h"
 #include "board/cell_model.h"
 #include "board/game_switches.h"
+#include "board/grid.h"
 #include "board/landing_cells.h"
 #include "board/level_builder.h"
 #include "board/screen_fit.h"
@@ -23,6 +24,13 @@ constexpr float kFireGapBelowWheelTop = 1;
 constexpr float kSnapReach = 1.2f;
 constexpr float kSnapTime = 0.03f;
 constexpr float kFallsBelow = -4.15f;
+
+// Soap lets a shot through, and a bubble that has popped or begun to fall touches nothing. With no neighbour left to
+// stop it, a shot takes its cell at once.
+bool stopsAShot(Ref<Object> cell) {
+  const Ref<Object> occupant = occupantOf(cell);
+  return isLiveBubble(occupant) && !contains(occupant->tag(), "soap");
+}
 
 }  // namespace
 
@@ -91,8 +99,9 @@ bool ball::fireHasLeftField() const {
 
 // Near the predicted cell the shot is drawn onto it, and stops there at the contact that follows.
 void ball::AutoFlyTargetBallPos() {
-  const Ref<Object> predicted = GameBallPositionData::Instance().GetmNextBall;
-  if (!HadShoot || !setTarget || IsStartMove || fireBall || !predicted) return;
+  if (!HadShoot || !setTarget || IsStartMove || fireBall) return;
+  const Ref<Object> predicted = cellReleasedFor();
+  if (!predicted) return;
 
   const Vec2 cell = predicted->position();
   const bool hasPassedIt = !onWheel() && object().position().y >= cell.y;
@@ -115,17 +124,31 @@ void ball::consumeSoapAhead(float distance) {
 }
 
 void ball::finishSnap() {
-  if (const Ref<Object> predicted = GameBallPositionData::Instance().GetmNextBall) {
-    object().position(predicted->position());
-    // It waits in its cell for the contact with its neighbours. Flying on, a shot that grazed the bubble it was aimed
-    // past would leave them behind and land wherever it next struck. A wheel takes any shot that touches it.
-    const auto occupied = [](Ref<Object> cell) { return bool(occupantOf(cell)); };
-    const bool held = std::ranges::any_of(AllMeshsData::Instance().GetNearObjcet(predicted), occupied);
-    if (held && !onWheel()) body()->velocity = Vec2(0);
-  }
+  const Ref<Object> predicted = cellReleasedFor();
+  if (predicted) object().position(predicted->position());
   DelayUpdateRidus();
-  // A neighbour that it has been touching since before the snap brings no new contact.
-  EampCollider2d = false;
+  // A wheel takes any shot that touches it.
+  if (!predicted || onWheel()) {
+    EampCollider2d = false;
+    return;
+  }
+
+  // It waits in its cell for the contact with its neighbours. Flying on, a shot that grazed the bubble it was aimed
+  // past would leave them behind and land wherever it next struck.
+  body()->velocity = Vec2(0);
+  if (std::ranges::any_of(AllMeshsData::Instance().GetNearObjcet(predicted), stopsAShot)) {
+    // A neighbour that it has been touching since before the snap brings no new contact.
+    EampCollider2d = false;
+  } else {
+    takePredictedPlace();
+    StopBall(true);
+  }
+}
+
+// Unless it has been taken meanwhile; then the shot takes the free cell nearest to where it stops.
+Ref<Object> ball::cellReleasedFor() {
+  if (releasedFor_ && !GameBallPositionData::Instance().GetMeshGrid(releasedFor_)->TakesAShot()) releasedFor_ = nullptr;
+  return releasedFor_;
 }
 
 void ball::DelayUpdateRidus() {

@@ -90,6 +90,8 @@ void ball::BallShot() {
   DrawLine::GetDraswLine()->R_CountPointLogic();
   if (pointer.y <= kLowestRelease) return;
 
+  // The aim goes on predicting for the next shot while this one flies.
+  releasedFor_ = fireBall ? nullptr : GameBallPositionData::Instance().GetmNextBall;
   launched = true;
   HadShoot = true;
   playLaunchSound();

@@ -81,7 +81,7 @@ class Sweep {
     bool banked = false;
     const auto ended = [&] {
       banked |= std::abs(shot->position().x) > 3.2f;
-      return !state->setTarget;
+      return !state->setTarget && !state->enabled();
     };
     ASSERT_TRUE(table_.game.waitUntil(ended, 15)) << "the shot never ends";
     landed_.push_back(shot);

@@ -1,14 +1,18 @@
 #include <gmock/gmock.h>
 
 #include "board/bubble_count.h"
+#include "board/landing_cells.h"
 #include "board/level_builder.h"
 #include "common/boost_type.h"
+#include "drive/level_access.h"
 #include "engine/physics/physics.h"
 #include "engine/ui/text.h"
 #include "play/ball.h"
 #include "play/running_level.h"
 #include "play/table.h"
 #include "progress/player_store.h"
+#include "specials/base_ball.h"
+#include "specials/color_changer.h"
 
 namespace {
 
@@ -103,6 +107,37 @@ TEST(Turn, ADoubleTapFiresOnceAndTheSlotsEmptyWithTheMoves) {
   table.game.wait(1.2f);
   EXPECT_EQ(second->position(), place);
   EXPECT_FALSE(table.game.shown("ShotBallBGAnimation/BG"));
+}
+
+// A quick player presses again while the shot flies. Once a late end-of-bout notice has lifted the ban on aiming,
+// the aim shows where the next shot would go; the shot in the air keeps to the cell that the aim showed at its release.
+TEST(Turn, APressWhileTheShotFliesLeavesItToTheCellItWasAimedAt) {
+  Table table({.rows = {"bbbbbbbbbbb", "rbbbbbbbbb."}});
+  const Ref<Object> aimed = table.cell(2, 5);
+  const Ref<Object> shot = table.shoot(red, 2, 5);
+  Ball_ChangeColorBall::ChangeColor_BanShotBall_false();
+  table.game.press(table.cell(2, 0)->position());
+  ASSERT_TRUE(table.game.waitUntil([&] { return GameBallPositionData::Instance().GetmNextBall == table.cell(2, 0); }))
+      << "the press never aimed";
+
+  ASSERT_TRUE(table.game.waitUntil([&] { return !shot->get<ball>()->setTarget; }, 3)) << "the shot hangs in the field";
+  EXPECT_EQ(shot->get<ball>()->mesh, aimed);
+  EXPECT_EQ(occupantOf(aimed), shot);
+  table.game.release();
+  EXPECT_TRUE(table.game.waitUntil(shotWouldBeAccepted, 5)) << "the turn never ended";
+}
+
+// What the previous turn cut loose may still be falling while the next shot flies, and touches nothing: with no
+// neighbour left to stop it beside its cell, the shot takes the cell all the same, and the turn goes on.
+TEST(Turn, AShotTakesItsCellWhenItsNeighboursHaveBegunToFall) {
+  Table table({.rows = {"bbbbbbbbbbb", "rbbbbbbbbb."}});
+  const Ref<Object> aimed = table.cell(2, 5);
+  const Ref<Object> shot = table.shoot(red, 2, 5);
+  for (int column = 0; column < 10; ++column) table.bubble(1, column)->get<ball>()->StartFall();
+
+  ASSERT_TRUE(table.game.waitUntil([&] { return !shot->get<ball>()->setTarget; }, 3)) << "the shot hangs in the field";
+  EXPECT_EQ(shot->get<ball>()->mesh, aimed);
+  EXPECT_TRUE(table.game.waitUntil(shotWouldBeAccepted, 5)) << "the turn never ended";
 }
 
 TEST(Turn, TheLauncherGivesUpAColourThatHasLeftTheField) {

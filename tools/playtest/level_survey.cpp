@@ -5,6 +5,7 @@
 #include <nlohmann/json.hpp>
 
 #include "drive/autoplay/player.h"
+#include "drive/autoplay/quick_fire.h"
 #include "playtest/process_pool.h"
 
 namespace {
@@ -25,11 +26,11 @@ struct Totals {
   int faults = 0;
 };
 
-std::string playOnce(const DriverOptions& options) {
+std::string playOnce(const DriverOptions& options, bool quickFire) {
   Driver driver(options);
   autoplay::Outcome outcome;
   try {
-    outcome = autoplay::playLevel(driver);
+    outcome = quickFire ? autoplay::playLevelQuickly(driver) : autoplay::playLevel(driver);
   } catch (const DriveError&) {
     outcome.stuck = true;
   }
@@ -116,7 +117,7 @@ bool surveyLevels(const SurveyOptions& options) {
   Survey survey;
   int done = 0;
   runInProcesses(
-      plays, options.jobs, [&](int job) { return playOnce(optionsOf(job)); },
+      plays, options.jobs, [&](int job) { return playOnce(optionsOf(job), options.quickFire); },
       [&](int job, const std::optional<std::string>& result) {
         survey.add(optionsOf(job), result);
         if (isatty(STDERR_FILENO)) fmt::print(stderr, "{} of {} played\r", ++done, plays);

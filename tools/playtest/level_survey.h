@@ -9,6 +9,7 @@ struct SurveyOptions {
   int seeds = 1;
   int jobs = 1;  // how many plays run at once
   bool json = false;
+  bool quickFire = false;  // plays as a quick player who presses again and again, also while a shot flies
 };
 
 // Plays each level with each seed and prints how it went. False when anything went wrong other than losing.

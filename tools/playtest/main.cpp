@@ -34,6 +34,10 @@ int main(int argc, char** argv) try {
       ->option_text("MINUTES")
       ->check(CLI::PositiveNumber)
       ->excludes("--levels");
+  parser
+      .add_flag("--quick-fire", survey.quickFire,
+          "Play as a quick player: press and release every few ticks at random, also while a shot flies")
+      ->excludes("--monkey");
   parser.add_flag("--verbose", survey.driver.game.verbose, "Show the game's log, with every act of the monkey");
   parser.add_option("--seeds", survey.seeds, "Plays of each level, or runs of the monkey")->check(CLI::PositiveNumber);
   parser.add_option("--jobs", survey.jobs, "How many plays run at once; as many as there are cores unless given")

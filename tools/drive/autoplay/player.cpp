@@ -1,10 +1,9 @@
 #include "drive/autoplay/player.h"
 
-#include "board/cell_model.h"
 #include "board/landing_cells.h"
-#include "common/layers.h"
 #include "drive/autoplay/aim_options.h"
 #include "drive/autoplay/shot_value.h"
+#include "drive/autoplay/shot_watch.h"
 #include "drive/driver.h"
 #include "drive/level_access.h"
 #include "play/ball.h"
@@ -26,23 +25,6 @@ struct Plan {
   float angle = 90;
   float value = -INFINITY;
 };
-
-// Notes the cell of the first field bubble that a shot touches.
-class TouchWitness final : public Component {
- public:
-  Ref<Object> cell;
-
- private:
-  void onContact(const Contact& contact) override {
-    if (!cell && contact.other->layer() == layer::kBall && contact.other->tag() != "soap")
-      cell = contact.other->get<ball>()->mesh;
-  }
-};
-
-bool levelIsOver() {
-  const std::optional<UIPanelType> top = UIManager::Instance().topType();
-  return top == UIPanelType::GameCountPanel || top == UIPanelType::ContinuePanel || top == UIPanelType::GameFaildPanel;
-}
 
 // The wheel takes shots while it still turns, but nobody can aim at that.
 bool waitForTheFieldToRest(Driver& driver) {
@@ -102,24 +84,19 @@ class Player {
   }
 
   void shoot(float angle) {
-    const Ref<ball> shot = play::launcherBubble()->get<ball>();
-    const Ref<TouchWitness> witness = shot->object().getOrAdd<TouchWitness>();
+    ShotWatch watch(play::launcherBubble());
     driver_.press(kLauncher + directionOf(angle) * kPointerDistance);
     driver_.tick(2);
     driver_.release();
-    const Ref<Object> predicted = GameBallPositionData::Instance().GetmNextBall;
-    if (shot && !shot->HadShoot) {
+    if (!watch.fired()) {
       outcome_.stuck = gameTime() - lastShotAt_ > kPatienceSeconds;
       return;
     }
     ++outcome_.shots;
     lastShotAt_ = gameTime();
 
-    driver_.waitUntil([shot] { return !shot || !shot->setTarget; }, kLongestFlight);
-    if (!shot || !shot->mesh || !predicted || shot->mesh == predicted) return;
-    const std::vector<Ref<Object>> around = AllMeshsData::Instance().GetNearObjcet(predicted);
-    const bool grazed = std::ranges::find(around, witness->cell) == around.end();
-    if (!play::onWheel() || !(grazed || shot->GetIsHitTopBorder())) ++outcome_.previewMisses;
+    driver_.waitUntil([&watch] { return !watch.flying(); }, kLongestFlight);
+    if (watch.missedPreview()) ++outcome_.previewMisses;
   }
 
   Driver& driver_;
@@ -129,6 +106,11 @@ class Player {
 };
 
 }  // namespace
+
+bool levelIsOver() {
+  const std::optional<UIPanelType> top = UIManager::Instance().topType();
+  return top == UIPanelType::GameCountPanel || top == UIPanelType::ContinuePanel || top == UIPanelType::GameFaildPanel;
+}
 
 void takeOneShot(Driver& driver, Random& hand) {
   const FieldView field = FieldView::ofRunningLevel();

@@ -21,6 +21,9 @@ struct Outcome {
 // with a slightly unsteady hand, swapping when that is better, and without boosters.
 Outcome playLevel(Driver& driver);
 
+// The level has ended: its won panel, the continue offer or its lost panel is open.
+bool levelIsOver();
+
 // That player's best shot with the loaded bubble. It returns at the release.
 void takeOneShot(Driver& driver, engine::Random& hand);
 

@@ -3,6 +3,7 @@
 #include <numeric>
 
 #include "drive/autoplay/player.h"
+#include "drive/autoplay/quick_fire.h"
 #include "drive/level_access.h"
 #include "engine/core/runtime.h"
 #include "engine/input/input.h"
@@ -16,6 +17,8 @@ constexpr float kShortestMood = 10;
 constexpr float kLongestMood = 70;
 // The button is in sight often, and each press of it ends what this process has built up.
 constexpr float kChanceOfClosingTheGame = 0.1f;
+constexpr float kShortestQuickFire = 2;
+constexpr float kLongestQuickFire = 12;
 
 void tapSomething(Hands& hands) {
   const std::vector<Touchable> choices = touchables();
@@ -56,6 +59,14 @@ void shootWell(Hands& hands) {
   if (shotWouldBeAccepted()) autoplay::takeOneShot(hands.driver, hands.dice);
 }
 
+void fireQuickly(Hands& hands) {
+  if (hands.driver.scene() != "game" || hands.driver.panels().size() > 1) return tapSomething(hands);
+  hands.lift();
+  const float seconds = hands.dice.between(kShortestQuickFire, kLongestQuickFire);
+  logInfo("monkey {:.2f}: quick fire for {:.1f} s", gameTime(), seconds);
+  autoplay::fireQuickly(hands.driver, hands.dice, seconds);
+}
+
 enum Mood { Player, Explorer, Frantic, kMoodCount };
 
 struct Act {
@@ -65,6 +76,7 @@ struct Act {
 
 constexpr Act kActs[] = {
     {shootWell, {300, 20, 30}},
+    {fireQuickly, {20, 2, 30}},
     {tapSomething, {10, 100, 100}},
     {tapAnywhere, {1, 6, 15}},
     {holdSomething, {1, 4, 15}},

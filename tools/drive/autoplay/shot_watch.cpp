@@ -1,0 +1,42 @@
+#include "drive/autoplay/shot_watch.h"
+
+#include "board/cell_model.h"
+#include "board/game_constants.h"
+#include "board/landing_cells.h"
+#include "common/layers.h"
+#include "play/ball.h"
+#include "play/running_level.h"
+
+namespace autoplay {
+
+// Notes the cell of the first field bubble that a shot touches.
+class TouchWitness final : public Component {
+ public:
+  Ref<Object> cell;
+
+ private:
+  void onContact(const Contact& contact) override {
+    if (!cell && contact.other->layer() == layer::kBall && contact.other->tag() != "soap")
+      cell = contact.other->get<ball>()->mesh;
+  }
+};
+
+ShotWatch::ShotWatch(Ref<Object> bubble) : shot_(bubble->get<ball>()), witness_(bubble->getOrAdd<TouchWitness>()) {}
+
+bool ShotWatch::fired() {
+  predicted_ = GameBallPositionData::Instance().GetmNextBall;
+  firedAt_ = gameTime();
+  return !shot_ || shot_->HadShoot;
+}
+
+bool ShotWatch::flying() const { return shot_ && shot_->setTarget; }
+
+bool ShotWatch::missedPreview() const {
+  if (!shot_ || !shot_->mesh || !predicted_ || shot_->mesh == predicted_) return false;
+  if (shot_->fireBall || shot_->object().tag() == BallString::BallTagString) return false;
+  const std::vector<Ref<Object>> around = AllMeshsData::Instance().GetNearObjcet(predicted_);
+  const bool grazed = std::ranges::find(around, witness_->cell) == around.end();
+  return !play::onWheel() || !(grazed || shot_->GetIsHitTopBorder());
+}
+
+}  // namespace autoplay
