@@ -29,7 +29,11 @@ void bouncer::RecoverScale() {
 void bouncer::bounceToCatapult(Vec2 target) {
   const bool won = status() == GameState::Win;
   if (!won) IsBounceToCapulting = true;
-  tween::move(object(), target, won ? kBonusLoadTime : kLoadTime).ease(Ease::Linear).then([this] { newBall(); });
+  // A swap or a booster can send the bubble back before it arrives; then the move that took over finishes the job.
+  const auto arrive = [this] {
+    if (launcherBubble() == object()) newBall();
+  };
+  tween::move(object(), target, won ? kBonusLoadTime : kLoadTime).ease(Ease::Linear).then(arrive);
   Grid::waitForAnim = false;
   after(kLoadTime, [this] { IsBounceToCapulting = false; });
 }

@@ -2,9 +2,12 @@
 #include "board_fixture.h"
 #include "common/layers.h"
 #include "engine/physics/physics.h"
+#include "play/bouncer.h"
 
 namespace board_test {
 namespace {
+
+constexpr float kNearlyLoaded = 0.25f;  // of the 0.3 s that a bubble takes to reach the launcher
 
 // Stones only, so that every shot stays where it lands.
 DriverOptions stoneCeiling(int moves) {
@@ -31,6 +34,31 @@ TEST(LauncherSlots, EmptyWithTheMovesAndLeaveTheFieldAloneAfterASwap) {
   EXPECT_NEAR(glm::distance(swappedIn->position(), landed), 0, 0.05f);
   EXPECT_FALSE(loadedBubble());
   EXPECT_FALSE(Grid::GetShotBallBG1()->active());
+}
+
+// The last turn's leave to swap can come due while the next shot flies, and a quick swap then catches the bubble still
+// on its way to the launcher: it goes back to wait beside it, and no bubble is lost, so every move left has a bubble.
+TEST(LauncherSlots, ASwapDuringTheHandOverKeepsBothBubbles) {
+  Driver game(stoneCeiling(3));
+  waitUntilReady(game);
+  game.shoot({-1, 3});
+  ASSERT_TRUE(
+      game.waitUntil([] { return loadedBubble() && loadedBubble()->get<bouncer>()->GetIsBounceToCapulting(); }));
+  game.wait(kNearlyLoaded);
+  ASSERT_TRUE(loadedBubble()->get<bouncer>()->GetIsBounceToCapulting());
+  ASSERT_TRUE(nextBubble() && nextBubble() != loadedBubble());
+  const Ref<Object> travelling = loadedBubble();
+  const Ref<Object> made = nextBubble();
+  MGameSwitch::LeadManager::IsBanChangeBall = false;
+  mainscript::Instance->ChangeBoost();
+  game.wait(1);
+  EXPECT_EQ(loadedBubble(), made);
+  EXPECT_EQ(nextBubble(), travelling) << "the bubble on its way was let go";
+
+  waitUntilReady(game);
+  game.shoot({1, 3});
+  EXPECT_TRUE(game.waitUntil([&] { return loadedBubble() == travelling && shotWouldBeAccepted(); }, 3))
+      << "the last move has nothing to shoot";
 }
 
 TEST(ShotPause, RefusesASecondReleaseAndNeverUndoesAPanelsHold) {
