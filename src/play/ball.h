@@ -116,6 +116,7 @@ class ball final : public Component {
   void touchBubble(Object& other);
   void consumeSoap(Object& soap);
   bool takePredictedPlace();
+  void placeOnPredicted(Ref<Object> predicted);
   void burn(Object& other);
   void touchTopBorder();
   void StopBall(bool pulltoMesh, Ref<Object> otherBall = {});
@@ -157,6 +158,7 @@ class ball final : public Component {
   bool touchedSide = false;
   bool IsStartMove = false;  // the snap onto the predicted cell has begun
   Ref<Object> releasedFor_;  // the cell that the aim showed when it was shot
+  Ref<Object> placedOn_;     // that cell, once the shot has been put on it at its contact
   Tween snap_;
   bool EampCollider2d = false;  // a lasting contact has had its one hearing
   bool findMesh = false;        // stopped, and looking for a cell

@@ -24,6 +24,16 @@ std::vector<Ref<Collider>> GetCenterPointNearMeshs(Vec2 centre, float radius) {
   return physics::overlapCircle(centre, radius, layerMask(layer::kCell));
 }
 
+// Free, and beside the bubble that stopped the shot, if one did.
+bool keepsTheShot(Ref<Object> shown, Ref<Object> touched) {
+  if (!shown || !GameBallPositionData::Instance().GetMeshGrid(shown)->TakesAShot()) return false;
+  if (!touched) return true;
+  const Ref<Object> touchedCell = touched->get<ball>()->mesh;
+  if (!touchedCell) return false;
+  const std::vector<Ref<Object>> beside = AllMeshsData::Instance().GetNearObjcet(touchedCell);
+  return std::ranges::find(beside, shown) != beside.end();
+}
+
 }  // namespace
 
 Routine ball::Override_pullToMesh(Ref<Object> otherBall) {
@@ -50,6 +60,11 @@ Routine ball::Override_pullToMesh(Ref<Object> otherBall) {
 // The free cell nearest to the shot, among the first that a widening circle meets. On a wheel the circle starts from
 // the touched bubble and must reach past that bubble's own cell, so the shot always ends up beside it.
 Ref<Object> ball::chooseCell(Ref<Object> otherBall) {
+  // Put on the cell that the aim showed, it stays there. On a wheel a touched bubble still swaying from a landing
+  // stands off its own cell, and the circle around it could meet other free cells beside it first.
+  const Ref<Object> shown = std::exchange(placedOn_, nullptr);
+  if (keepsTheShot(shown, otherBall)) return shown;
+
   const Vec2 shot = object().position();
   const Vec2 centre = onWheel() && otherBall ? otherBall->position() : shot;
   const size_t fewestCells = onWheel() ? 2 : 1;

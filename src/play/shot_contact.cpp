@@ -51,7 +51,11 @@ void ball::Triggerlogic(Object& other) {
 void ball::touchBubble(Object& other) {
   if (contains(other.tag(), "soap")) return consumeSoap(other);
   if (!fireBall && !takePredictedPlace()) return;
-  if (other.get<ball>()->enabled()) return;
+  if (other.get<ball>()->enabled()) {
+    // It flies on from that cell, and keeps no claim to it.
+    placedOn_ = nullptr;
+    return;
+  }
   if (other.tag() == "black_hole" && status() == GameState::Playing) DestroySingle(object());
   logWarning("校验是否碰撞到顶部");
   if (fireBall) {
@@ -78,10 +82,19 @@ void ball::consumeSoap(Object& soap) {
 bool ball::takePredictedPlace() {
   const Ref<Object> predicted = cellReleasedFor();
   if (!predicted) return true;
-  const Vec2 cell = predicted->position();
-  if (!IsDestroySoap && !onWheel() && glm::distance(cell, object().position()) > kGrazeBeyond) return false;
+  if (!IsDestroySoap && !onWheel() && glm::distance(predicted->position(), object().position()) > kGrazeBeyond) {
+    return false;
+  }
+  placeOnPredicted(predicted);
+  return true;
+}
 
-  if (!IsHitTopBorder) object().position(cell);
+void ball::placeOnPredicted(Ref<Object> predicted) {
+  const Vec2 cell = predicted->position();
+  if (!IsHitTopBorder) {
+    object().position(cell);
+    placedOn_ = predicted;
+  }
   if (cell.x > kParkedLeftOf) {
     turn().GetGameShowCombo()->ShotBallPostion = cell;
   } else {
@@ -89,7 +102,6 @@ bool ball::takePredictedPlace() {
   }
   releasedFor_ = nullptr;
   GameBallPositionData::Instance().GetmNextBall = nullptr;
-  return true;
 }
 
 void ball::burn(Object& other) {
@@ -118,6 +130,10 @@ void ball::touchTopBorder() {
   }
   if (findMesh) return;
 
+  // A shot being drawn onto its cell belongs there, though a fast one can reach the border before the snap is over.
+  if (IsStartMove) {
+    if (const Ref<Object> predicted = cellReleasedFor()) placeOnPredicted(predicted);
+  }
   StopBall(true);
   if (topRowPops) logInfo("fireball:{}", spelled(fireBall));
   if (!fireBall) return;

@@ -1,6 +1,8 @@
 #include <gmock/gmock.h>
 
 #include "board/bubble_count.h"
+#include "board/cell_model.h"
+#include "board/game_switches.h"
 #include "board/landing_cells.h"
 #include "board/level_builder.h"
 #include "common/boost_type.h"
@@ -125,6 +127,41 @@ TEST(Turn, APressWhileTheShotFliesLeavesItToTheCellItWasAimedAt) {
   EXPECT_EQ(occupantOf(aimed), shot);
   table.game.release();
   EXPECT_TRUE(table.game.waitUntil(shotWouldBeAccepted, 5)) << "the turn never ended";
+}
+
+// Right after a miss a shot's speed is left alone for a moment, so a quick player's next shot can fly several times
+// faster than usual. It can then reach the top border while it is still being drawn onto its cell, and it takes that
+// cell all the same rather than the one beside it.
+TEST(Turn, AFastShotThatMeetsTheTopBorderWhileSnappingTakesTheCellItWasAimedAt) {
+  Table table({.rows = {"bbbbbbb...b", "bbbbbb.....", "bbbbb......", "b.........b", "b.........b", "b.........b",
+                   "b.........b", "b.........b"}});
+  const Ref<Object> aimed = table.cell(0, 8);
+  MGameSwitch::IsShotFristBall =
+      true;  // the launch then weighs the shot by its pull, as for every shot but a run's first
+  table.ready();
+  play::turn().dropDownTime = gameTime() + 1;
+  const Ref<Object> shot = table.shoot(Table::kLauncher + unit(aimed->position() - Table::kLauncher) * 3.0f);
+  ASSERT_EQ(GameBallPositionData::Instance().GetmNextBall, aimed);
+
+  ASSERT_TRUE(table.game.waitUntil([&] { return !shot->get<ball>()->setTarget; }, 3)) << "the shot hangs in the field";
+  EXPECT_EQ(shot->get<ball>()->mesh, aimed);
+}
+
+// A bubble still swaying from the last landing stands a little off its cell. A shot that stops against it on a wheel
+// takes the cell that the aim showed beside it, not another free cell that the sway has brought nearer to the bubble.
+TEST(Turn, OnAWheelAShotStoppedByASwayingBubbleTakesTheCellItWasAimedAt) {
+  Table table(
+      {.mode = ModeGame::Rounded, .rows = {".", ".", ".", "....rrr....", "....rCrr...", "....rrr....", "....r......"}});
+  const Ref<Object> swaying = table.bubble(12, 4);
+  table.ready();
+  const Vec2 home = swaying->position();
+  swaying->position(home + Vec2(0.06f, 0));
+  const Ref<Object> shot = table.shoot(home);
+  const Ref<Object> shown = GameBallPositionData::Instance().GetmNextBall;
+  ASSERT_THAT(AllMeshsData::Instance().GetNearObjcet(swaying->get<ball>()->mesh), Contains(shown));
+
+  ASSERT_TRUE(table.game.waitUntil([&] { return !shot->get<ball>()->setTarget; }, 3)) << "the shot hangs in the field";
+  EXPECT_EQ(shot->get<ball>()->mesh, shown);
 }
 
 // What the previous turn cut loose may still be falling while the next shot flies, and touches nothing: with no
