@@ -25,8 +25,6 @@ void require(Driver& driver, const std::function<bool()>& condition, const std::
   if (!driver.waitUntil(condition, kPatienceSeconds)) throw DriveError(failure);
 }
 
-bool levelRuns() { return scenes::activeName() == "game" && mainscript::Instance && creatorBall::Instance; }
-
 // The main menu stays at the bottom of the stack throughout a level, and the loading panel leaves by itself.
 bool panelIsOverLevel() {
   const std::optional<UIPanelType> top = UIManager::Instance().topType();
@@ -76,6 +74,8 @@ void enterLevel(Driver& driver, int level) {
   LevelsMap::GetMLevelsMap()->SkipLevel1(level);
   require(driver, levelRuns, fmt::format("level {} does not open", level));
 }
+
+bool levelRuns() { return scenes::activeName() == "game" && mainscript::Instance && creatorBall::Instance; }
 
 bool shotWouldBeAccepted() {
   if (!levelRuns() || !DrawLine::GetDraswLine()->enabled()) return false;

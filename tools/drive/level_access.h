@@ -11,6 +11,8 @@ void prepareToEnterLevel(int level, bool withTutorial);
 // From the start screen into the level, until its scene has started.
 void enterLevel(Driver& driver, int level);
 
+// The level's scene has started: its turn controller and builder are there.
+bool levelRuns();
 // A release now would fire.
 bool shotWouldBeAccepted();
 // Runs until a shot would be accepted or a panel is open over the level; fails after 30 s of game time.

@@ -35,7 +35,8 @@ struct BoosterButton {
 constexpr std::array kBoosterButtons{BoosterButton{BoostType::ColorBallBoost, "Canvas/ColorBallBoost"},
     BoosterButton{BoostType::FireBallBoost, "Canvas/FireBallBoost"}};
 
-bool onlyTheLevelIsOpen(Driver& driver) { return driver.scene() == "game" && driver.panels().size() == 1; }
+// The monkey can ask while a level is still loading, before its scene has started.
+bool onlyTheLevelIsOpen(Driver& driver) { return levelRuns() && driver.panels().size() == 1; }
 
 class QuickHand {
  public:
