@@ -140,7 +140,7 @@ void ball::finishSnap() {
     // A neighbour that it has been touching since before the snap brings no new contact.
     EampCollider2d = false;
   } else {
-    takePredictedPlace();
+    placeOnPredicted(predicted);
     StopBall(true);
   }
 }

@@ -312,14 +312,23 @@ TEST(LevelSettings, TheDrawerHoldsTheLevelAndSwitchesSound) {
   EXPECT_FALSE(shotWouldBeAccepted());
 }
 
-// The help card shades the whole level alike: the open drawer hides under it and comes back, the level still held.
-TEST(LevelSettings, TheHelpCardStandsInForTheDrawer) {
-  Journey game(7);
+namespace {
+
+// From the pause drawer of a level that has started.
+void openHelpCardInLevel(Journey& game) {
   game.start();
   game.tap("UIManage/Settings");
   game.wait(0.5f);
   game.tap("MenuSettings/Info");
   game.wait(0.5f);
+}
+
+}  // namespace
+
+// The help card shades the whole level alike: the open drawer hides under it and comes back, the level still held.
+TEST(LevelSettings, TheHelpCardStandsInForTheDrawer) {
+  Journey game(7);
+  openHelpCardInLevel(game);
   EXPECT_EQ(game.find("MenuSettings")->get<Group>()->opacity, 0);
   game.tap("HelpCard/Step1/btn");
   game.wait(0.5f);
@@ -334,11 +343,7 @@ TEST(LevelSettings, TheHelpCardStandsInForTheDrawer) {
 // Back takes away what lies on top, one thing at a time: the card, the drawer, then the quit question.
 TEST(LevelSettings, BackClosesTheHelpCardFirst) {
   Journey game(7);
-  game.start();
-  game.tap("UIManage/Settings");
-  game.wait(0.5f);
-  game.tap("MenuSettings/Info");
-  game.wait(0.5f);
+  openHelpCardInLevel(game);
   game.back();
   game.wait(0.5f);
   EXPECT_FALSE(game.find("HelpCard"));

@@ -18,7 +18,6 @@ namespace {
 
 using nlohmann::json;
 
-constexpr float kPatienceSeconds = 30;
 constexpr float kLongestScreenChange = 5;
 
 void require(Driver& driver, const std::function<bool()>& condition, const std::string& failure) {

@@ -6,6 +6,9 @@ class Driver;
 
 // What the driver knows of levels.
 
+// Game time in which a level must go on: a shot accepted, or a panel opened over it.
+constexpr float kPatienceSeconds = 30;
+
 // Stores a player who has consented and has one star on each level below that one.
 void prepareToEnterLevel(int level, bool withTutorial);
 // From the start screen into the level, until its scene has started.

@@ -13,7 +13,6 @@
 namespace autoplay {
 namespace {
 
-constexpr float kPatienceSeconds = 30;
 constexpr float kAimErrorDegrees = 0.9f;
 constexpr float kPointerDistance = 3.5f;
 constexpr float kBankDiscount = 0.85f;

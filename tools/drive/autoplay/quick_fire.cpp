@@ -15,7 +15,6 @@
 namespace autoplay {
 namespace {
 
-constexpr float kPatienceSeconds = 30;
 constexpr float kLongestFlight = 10;  // a fire bubble zigzags between the walls for a while
 constexpr float kLowestAim = 5;       // degrees; a few releases come too low and are refused
 constexpr float kHighestAim = 175;
