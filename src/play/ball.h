@@ -110,7 +110,7 @@ class ball final : public Component {
   void DelayUpdateRidus();
   void CountPosition();
   void endTurnWithoutLanding();
-  Ref<Object> cellReleasedFor();
+  Ref<Object> aimedCell() const;
 
   void Triggerlogic(Object& other);
   void touchBubble(Object& other);
@@ -157,7 +157,7 @@ class ball final : public Component {
   bool touchedTop = false;
   bool touchedSide = false;
   bool IsStartMove = false;  // the snap onto the predicted cell has begun
-  Ref<Object> releasedFor_;  // the cell that the aim showed when it was shot
+  Ref<Object> releasedFor_;  // the cell that the aim showed when it was shot, until it stops
   Ref<Object> placedOn_;     // that cell, once the shot has been put on it at its contact
   Tween snap_;
   bool EampCollider2d = false;  // a lasting contact has had its one hearing

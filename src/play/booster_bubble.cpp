@@ -86,7 +86,7 @@ void ball::FireDestroyLogic() {
   DestroySingle(object());
   controller.checkBall = object();
   creatorBall::Instance->IsStopBall = true;
-  controller.OverrideDestroyAloneBall();
+  controller.OverrideDestroyAloneBall(object());
 }
 
 void ball::DestroyAround(bool isColorBall) {

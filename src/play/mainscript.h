@@ -52,6 +52,8 @@ class mainscript final : public Component {
   int bounceCounter = 0;   // resolved shots that popped nothing
   float dropDownTime = 0;  // until then a shot's speed is left alone; 0 when no such time is set
 
+  // The shot in flight. Only that shot's own post-landing sequence empties these: the bouts that special bubbles
+  // or the key V start meanwhile leave them alone, so the next shot, the loss test and the scroll go on waiting.
   Ref<Object> newBall;                        // the shot, until its fall pass is over
   Ref<Object> newBall2;                       // the shot, until its post-landing sequence starts
   Ref<Object> checkBall;                      // a bubble that has come to rest and waits to be resolved
@@ -75,7 +77,10 @@ class mainscript final : public Component {
   void forgetResolvedShot(const Object& bubble);
 
   // post_landing.cpp
+  // A bout of the field's own, started by a special bubble or the key V; it ends no shot's turn.
   void OverrideDestroyAloneBall();
+  // The bout that ends this shot's turn.
+  void OverrideDestroyAloneBall(Ref<Object> shot);
   void destroy(std::vector<Ref<Object>> bubbles);
   void MDestroy(Ref<Object> bubble);
   void CheckTopStartStatue();
@@ -126,7 +131,7 @@ class mainscript final : public Component {
   void updateStars();
   void ActiveStarts(int index);
 
-  Routine Overrid_destroyAloneBall();
+  Routine Overrid_destroyAloneBall(Ref<Object> shot);
   Routine CheckOnceBout();
   Routine IE_checkTopStart();
 

@@ -36,11 +36,14 @@ void cheer() {
 
 }  // namespace
 
-void mainscript::OverrideDestroyAloneBall() { startRoutine(Overrid_destroyAloneBall()); }
+void mainscript::OverrideDestroyAloneBall() { startRoutine(Overrid_destroyAloneBall(nullptr)); }
 
-// One run of this is a bout. Special bubbles start further ones, which may overlap the shot's own.
-Routine mainscript::Overrid_destroyAloneBall() {
-  newBall2 = nullptr;
+void mainscript::OverrideDestroyAloneBall(Ref<Object> shot) { startRoutine(Overrid_destroyAloneBall(shot)); }
+
+// One run of this is a bout. Special bubbles start further ones, which may overlap the shot's own, or come while a
+// fire bubble still burns its way through the field: only the shot's own bout lets the next shot go.
+Routine mainscript::Overrid_destroyAloneBall(Ref<Object> shot) {
+  if (shot && newBall2 == shot) newBall2 = nullptr;
   while (IsNeedDelay) co_await seconds(kPopPolling);
 
   AddElement& elements = AddElement::Instance();
@@ -58,10 +61,14 @@ Routine mainscript::Overrid_destroyAloneBall() {
     destroy(looseBubbles());
   }
 
-  newBall = nullptr;
-  after(kSwapReopens, MGameSwitch::LeadManager::CouldChangeBall);
+  if (shot && newBall == shot) newBall = nullptr;
+  // The swap reopens for this turn only: not under a shot still in flight, nor for a shot fired since.
+  after(kSwapReopens, [this, turn = shotsFired()] {
+    if (shotsFired() == turn && !newBall) MGameSwitch::LeadManager::CouldChangeBall();
+  });
   CheckTopStartStatue();
-  if (const auto scroll = findObject<CheckMeshMove>("StartFallMesh")) scroll->IsCouldMove = true;
+  const auto scroll = findObject<CheckMeshMove>("StartFallMesh");
+  if (scroll && !newBall) scroll->IsCouldMove = true;
   ++BoutCount;
 }
 
@@ -90,10 +97,11 @@ void mainscript::MDestroy(Ref<Object> bubble) {
   state->growUp();
 }
 
-// The turn is over once a whole tick passes without a further bout. The notice also lifts the ban on shooting.
+// The turn is over once a whole tick passes without a further bout, and its shot has landed. The notice also lifts
+// the ban on shooting.
 Routine mainscript::CheckOnceBout() {
   while (true) {
-    if (BoutCount != 0 && BoutCount == LastBoutCount) {
+    if (BoutCount != 0 && BoutCount == LastBoutCount && !newBall) {
       BoutCount = 0;
       Ball_ChangeColorBall::Notif();
     }

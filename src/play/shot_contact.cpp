@@ -80,7 +80,7 @@ void ball::consumeSoap(Object& soap) {
 
 // False when the shot has only grazed a bubble on its way there.
 bool ball::takePredictedPlace() {
-  const Ref<Object> predicted = cellReleasedFor();
+  const Ref<Object> predicted = aimedCell();
   if (!predicted) return true;
   if (!IsDestroySoap && !onWheel() && glm::distance(predicted->position(), object().position()) > kGrazeBeyond) {
     return false;
@@ -132,7 +132,7 @@ void ball::touchTopBorder() {
 
   // A shot being drawn onto its cell belongs there, though a fast one can reach the border before the snap is over.
   if (IsStartMove) {
-    if (const Ref<Object> predicted = cellReleasedFor()) placeOnPredicted(predicted);
+    if (const Ref<Object> predicted = aimedCell()) placeOnPredicted(predicted);
   }
   StopBall(true);
   if (topRowPops) logInfo("fireball:{}", spelled(fireBall));
@@ -151,6 +151,7 @@ void ball::StopBall(bool pulltoMesh, Ref<Object> otherBall) {
   launched = true;
   setTarget = false;
   findMesh = true;
+  releasedFor_ = nullptr;
   mainscript::lastBall = object().position();
   body()->velocity = Vec2(0);
   DelayUpdateRidus();

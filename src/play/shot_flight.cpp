@@ -100,7 +100,7 @@ bool ball::fireHasLeftField() const {
 // Near the predicted cell the shot is drawn onto it, and stops there at the contact that follows.
 void ball::AutoFlyTargetBallPos() {
   if (!HadShoot || !setTarget || IsStartMove || fireBall) return;
-  const Ref<Object> predicted = cellReleasedFor();
+  const Ref<Object> predicted = aimedCell();
   if (!predicted) return;
 
   const Vec2 cell = predicted->position();
@@ -124,7 +124,7 @@ void ball::consumeSoapAhead(float distance) {
 }
 
 void ball::finishSnap() {
-  const Ref<Object> predicted = cellReleasedFor();
+  const Ref<Object> predicted = aimedCell();
   if (predicted) object().position(predicted->position());
   DelayUpdateRidus();
   // A wheel takes any shot that touches it.
@@ -146,9 +146,9 @@ void ball::finishSnap() {
 }
 
 // Unless it has been taken meanwhile; then the shot takes the free cell nearest to where it stops.
-Ref<Object> ball::cellReleasedFor() {
-  if (releasedFor_ && !GameBallPositionData::Instance().GetMeshGrid(releasedFor_)->TakesAShot()) releasedFor_ = nullptr;
-  return releasedFor_;
+Ref<Object> ball::aimedCell() const {
+  const bool free = releasedFor_ && GameBallPositionData::Instance().GetMeshGrid(releasedFor_)->TakesAShot();
+  return free ? releasedFor_ : nullptr;
 }
 
 void ball::DelayUpdateRidus() {
@@ -174,5 +174,5 @@ void ball::endTurnWithoutLanding() {
     BoostMaskContral::GetBoostMaskContral()->HidePanel();
     InitScript::Instance->UsingBoostTypeNumber(-1);
   }
-  turn().OverrideDestroyAloneBall();
+  turn().OverrideDestroyAloneBall(object());
 }

@@ -90,13 +90,14 @@ void ball::BallShot() {
   DrawLine::GetDraswLine()->R_CountPointLogic();
   if (pointer.y <= kLowestRelease) return;
 
-  // The aim goes on predicting for the next shot while this one flies.
-  releasedFor_ = fireBall ? nullptr : GameBallPositionData::Instance().GetmNextBall;
   launched = true;
   HadShoot = true;
   playLaunchSound();
   InitScript::Instance->BoostActivated = false;
   mFunctionManager::Instance().GameEffectAdd();
+  // The aim goes on predicting for the next shot while this one flies. A fire bubble, armed just now or before,
+  // lands nowhere.
+  releasedFor_ = fireBall ? nullptr : GameBallPositionData::Instance().GetmNextBall;
   pushTowards(pointer);
   payForShot();
   bearThrows();

@@ -116,7 +116,7 @@ void mainscript::resolveLandedBubble() {
   landed->get<ball>()->checkNearestColor();
   EampCheckBall(landed);
   GetShotBallHitPosition = landed->position();
-  OverrideDestroyAloneBall();
+  OverrideDestroyAloneBall(landed);
   if (bounceCounter > 0) {
     bounceCounter = 0;
     dropDownTime = gameTime() + kDropTime;

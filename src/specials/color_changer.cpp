@@ -27,12 +27,14 @@ void Ball_ChangeColorBall::Notif() {
   for (const Ref<Ball_ChangeColorBall>& changer : Listener) {
     if (changer && isLiveBubble(changer->object())) changer->HitLater();
   }
-  mFunctionManager::Instance().startRoutine(IE_delay());
+  mFunctionManager::Instance().startRoutine(IE_delay(mainscript::Instance->shotsFired()));
 }
 
-Routine Ball_ChangeColorBall::IE_delay() {
+Routine Ball_ChangeColorBall::IE_delay(int shotsAtNotice) {
   co_await seconds(kBanLingers);
-  ChangeColor_BanShotBall_false();
+  // A shot fired meanwhile has set the ban for a turn of its own.
+  const Ref<mainscript> turn = mainscript::Instance;
+  if (!turn || turn->shotsFired() == shotsAtNotice) ChangeColor_BanShotBall_false();
 }
 
 void Ball_ChangeColorBall::onStart() {

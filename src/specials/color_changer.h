@@ -35,7 +35,7 @@ class Ball_ChangeColorBall final : public BaseBall {
 
   static void AddListener(Ref<Ball_ChangeColorBall> listener) { Listener.push_back(listener); }
   static void ListenerInit();
-  static Routine IE_delay();
+  static Routine IE_delay(int shotsAtNotice);
 
   static inline std::vector<Ref<Ball_ChangeColorBall>> Listener;
   static inline bool IsBanShotball = false;

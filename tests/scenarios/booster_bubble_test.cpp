@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "board/bubble_count.h"
+#include "board/field_scroll.h"
 #include "board/level_builder.h"
 #include "engine/render/drawable.h"
 #include "kits/analytics/simulated_analytics.h"
@@ -33,6 +34,45 @@ TEST(FireBubble, BurnsStoneAndTheLastMissWithoutCostingAMove) {
   EXPECT_EQ(LevelData::LimitAmount(), 29);
   EXPECT_EQ(kits::simulatedAnalytics().count("use fireball 1 0"), 1);
   EXPECT_FALSE(table.game.shown("BoostMask"));
+}
+
+// Bouts that a fire bubble does not end come while it burns its way through the field. Until it has ended, a quick
+// player's taps fire nothing, the level is not lost and the field holds still; the next shot then keeps its colour.
+void tapWhileTheFireBubbleBurns(const std::vector<std::string>& rows, bool pressV) {
+  Table table({.rows = rows});
+  table.arm("FireBallBoost");
+  const int bubbles = table.liveBubbles();
+  const Ref<Object> fire = table.shoot({-4, -2.45f});
+  if (pressV) table.game.key('v');
+  while (fire && fire->get<ball>()->setTarget) {
+    table.game.shoot({0, 2});
+    ASSERT_EQ(play::turn().shotsFired(), 1) << "a second shot left while the fire bubble flies";
+    if (const Ref<Object> next = play::nextBubble(); next && play::launcherBubble()) {
+      const Ref<Object> loaded = play::launcherBubble();
+      table.game.press(next->position());
+      table.game.release();
+      EXPECT_EQ(play::launcherBubble(), loaded) << "swapped while the fire bubble flies";
+    }
+    EXPECT_NE(play::status(), GameState::GameOver) << "lost while the fire bubble flies";
+    EXPECT_FALSE(CheckMeshMove::GetMeshMovestatue()) << "the field scrolls under the fire bubble";
+  }
+  EXPECT_LT(table.liveBubbles(), bubbles - 10) << "the fire bubble burnt little";
+  table.settle();
+
+  const int score = mainscript::Score;
+  const Ref<Object> next = table.shoot(blue, 2, 5);
+  EXPECT_EQ(next->tag(), "blue");
+  table.settle();
+  EXPECT_FALSE(next) << "the next shot joined no group";
+  EXPECT_GT(mainscript::Score, score);
+}
+
+TEST(FireBubble, NoOtherShotLeavesWhileItSetsOffBombsAndLightning) {
+  tapWhileTheFireBubbleBurns({"bbbbbbbbbbb", "bbbbbbbbbb.", "*!*!*!*!*!*", "!*!*!*!*!*.", "*!*!*!*!*!*"}, false);
+}
+
+TEST(FireBubble, NoOtherShotLeavesAfterTheKeyVStartsABoutWhileItBurns) {
+  tapWhileTheFireBubbleBurns(std::vector<std::string>(6, "bbbbbbbbbbb"), true);
 }
 
 TEST(FireBubble, MirrorsAtTheWallAndEndsAtTheTopOfTheView) {
