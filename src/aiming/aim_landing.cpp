@@ -8,6 +8,7 @@
 #include "board/game_switches.h"
 #include "board/landing_cells.h"
 #include "board/level_data.h"
+#include "common/shot_rule.h"
 #include "engine/render/drawable.h"
 #include "play/ball.h"
 #include "specials/base_ball.h"
@@ -28,7 +29,7 @@ Ref<Object> landingCellFor(const CastHit& hit, bool soapIsFree) {
   float shortest = std::numeric_limits<float>::max();
   for (const Ref<Object>& cell : bubble ? field.GetNearObjcet(bubble->mesh) : field.GetLineMesh(0)) {
     const Ref<Object> occupant = occupantOf(cell);
-    if (occupant && !(soapIsFree && occupant->tag() == "soap")) continue;
+    if (occupant && !(soapIsFree && letsAShotThrough(occupant->tag()))) continue;
     const float distance = glm::distance(cell->position(), hit.point);
     if (distance < shortest) {
       shortest = distance;

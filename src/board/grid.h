@@ -3,6 +3,7 @@
 #include <string>
 
 #include "common/prelude.h"
+#include "common/shot_rule.h"
 
 class ball;
 class bouncer;
@@ -28,7 +29,7 @@ class Grid final : public Component {
   Ref<ball> GetMBusyBall() const { return mbusyBall; }
   void CleanBusy() { busy = nullptr; }
   // A shot may take it: it is empty, or holds soap, which the shot bursts.
-  bool TakesAShot() const { return !busy || busy->tag() == "soap"; }
+  bool TakesAShot() const { return !busy || letsAShotThrough(busy->tag()); }
 
   Ref<Object> CreatTopStar() const;
 

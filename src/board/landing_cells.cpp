@@ -3,6 +3,7 @@
 #include "aiming/aim.h"
 #include "board/grid.h"
 #include "board/level_data.h"
+#include "common/shot_rule.h"
 
 namespace {
 
@@ -38,7 +39,7 @@ Ref<Object> GameBallPositionData::lastFreeCellAround(Vec2 point, float halfHeigh
     if (std::abs(centre.y - point.y) >= halfHeight || std::abs(centre.x - point.x) >= mMeshDistance) continue;
     if (!onWheel && centre.y > GetTopBorder()->position().y) continue;
     const Ref<Object> occupant = GetMeshGrid(*cell)->Busy();
-    if (!occupant || (soapIsFree && contains(occupant->tag(), "soap"))) return *cell;
+    if (!occupant || (soapIsFree && letsAShotThrough(occupant->tag()))) return *cell;
   }
   return {};
 }

@@ -32,7 +32,7 @@ void mGameDate::ParserRankingData(
   }
 
   // The server repeats a ranked caller's own row after the window, so that row alone is no list to show.
-  const bool hasOwnRow = !rows->empty() && rows->back().user_id == userId;
+  const bool hasOwnRow = endsWithOwnRow(*rows, userId);
   GetRankingDataFaile = rows->size() == (hasOwnRow ? 1 : 0);
   // The probe is where the caller's rank is learnt: without their row they have none.
   if (isProbe && !hasOwnRow) Dic_RankingData.erase(userId);

@@ -35,9 +35,11 @@ Routine fetchRows(std::string url, std::optional<Rows>* rows) {
   *rows = readRankingRows(reply.ok() ? reply.body : "", {Field::rank, Field::user_name, Field::point, Field::avatar});
 }
 
-// The server repeats a ranked player's own row after the window; that one gets no card.
-Rows cardRows(Rows rows, bool playerIsRanked) {
-  if (playerIsRanked && !rows.empty()) rows.pop_back();
+bool endsWithPlayersRow(const Rows& rows) { return endsWithOwnRow(rows, mServer::Instance().GetUserID()); }
+
+// The player's own row, which the server repeats after the window, gets no card.
+Rows cardRows(Rows rows) {
+  if (endsWithPlayersRow(rows)) rows.pop_back();
   return rows;
 }
 
@@ -79,20 +81,21 @@ Routine smallRanking::getOwnRank(std::string url) {
   co_await fetchRows(url, &reply);
   if (!reply) co_return;
   slideIn();
-  const bool isNoRankToShow = reply->empty();
-  const int myRankIndex = isNoRankToShow ? 0 : parseInt(reply->front().rank).value_or(0);
+  // No rows are asked for here: the reply holds only the player's own, if they are ranked.
+  const bool isNoRankToShow = !endsWithPlayersRow(*reply);
+  const int myRankIndex = isNoRankToShow ? 0 : parseInt(reply->back().rank).value_or(0);
 
   url = windowUrl(std::max(myRankIndex, kOwnPlaceInWindow) - kOwnPlaceInWindow, kCardCount);
   co_await fetchRows(url, &reply);
   if (!reply) co_return;
-  Rows rows = cardRows(*reply, !isNoRankToShow);
+  Rows rows = cardRows(*reply);
 
   // Near the end of the list the window is short, so fetch the ten rows that end there.
   if (!rows.empty() && rows.size() < kCardCount &&
       myRankIndex + std::int64_t{kOwnPlaceInWindow} > rankOf(rows.back())) {
     url = windowUrl(std::max(rankOf(rows.back()), kCardCount) - kCardCount, kCardCount);
     co_await fetchRows(url, &reply);
-    if (reply) rows = cardRows(*reply, !isNoRankToShow);
+    if (reply) rows = cardRows(*reply);
   }
   showRows(rows, myRankIndex);
 }

@@ -66,6 +66,10 @@ std::optional<std::vector<mServerDataList>> readRankingRows(
   return rows;
 }
 
+bool endsWithOwnRow(const std::vector<mServerDataList>& rows, std::string_view userId) {
+  return !rows.empty() && rows.back().user_id == userId;
+}
+
 std::string fieldOf(const mServerDataList& record, std::string_view name) {
   for (const auto& [memberName, member] : kMembers) {
     if (memberName == name) return record.*member;

@@ -32,5 +32,9 @@ struct mServerDataList {
 std::optional<std::vector<mServerDataList>> readRankingRows(
     std::string_view reply, std::initializer_list<const char*> required = {});
 
+// The server repeats a ranked caller's own row after the rows asked for: whether these rows end with it. Rows that
+// are none but that one leave nothing to list.
+bool endsWithOwnRow(const std::vector<mServerDataList>& rows, std::string_view userId);
+
 // The member of that name; empty for an unknown name.
 std::string fieldOf(const mServerDataList& record, std::string_view name);

@@ -23,9 +23,11 @@ namespace {
 using Effect = mFunctionManager::GameEffectType;
 
 constexpr float kRainbowReach = 1;
-// A rim that only touches the circle is not reached. Bubbles two cells apart in a row touch the rainbow's circle
-// exactly, and rounding would otherwise spare them on one side and not the other. Far below any real gap on the field.
-constexpr float kTouchMargin = 1e-3f;
+// A rim that only touches the circle is not reached. Bubbles two cells along the row lie 1.34 from the centre, their
+// rims exactly on the circle, which rounding puts a ten-millionth inside on one side and outside on the other. The
+// least that any rim really reaches in is 0.0004: two rows up or down and one column aside, 1.33959 from the centre.
+// The margin stands well clear of both.
+constexpr float kTouchMargin = 1e-5f;
 
 void wearEffect(Object& bubble, const char* templatePath, Effect type) {
   const Ref<Object> effect = spawn(templatePath, bubble);

@@ -29,7 +29,7 @@ constexpr float kFallsBelow = -4.15f;
 // stop it, a shot takes its cell at once.
 bool stopsAShot(Ref<Object> cell) {
   const Ref<Object> occupant = occupantOf(cell);
-  return isLiveBubble(occupant) && !contains(occupant->tag(), "soap");
+  return isLiveBubble(occupant) && !letsAShotThrough(occupant->tag());
 }
 
 }  // namespace

@@ -1,7 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <array>
+
 #include "board/bubble_count.h"
 #include "board/field_scroll.h"
+#include "board/hex_grid.h"
 #include "board/level_builder.h"
 #include "engine/render/drawable.h"
 #include "kits/analytics/simulated_analytics.h"
@@ -143,26 +146,58 @@ TEST(RainbowBubble, CanBeLoadedOnTheLastMoveButNotFiredWhileItGoesIn) {
 }
 
 // Two cells along its own row, a bubble's rim only touches the burst's circle: it stays, on either side, in any column.
+// Two rows up and one column aside, it reaches in by a hair, and bursts.
 TEST(RainbowBubble, SparesTheBubblesThatOnlyTouchItsReachOnBothSides) {
   const auto field = [](int column) {
     std::string row(11, '.');
     for (const int beside : {-2, -1, 1, 2}) row[column + beside] = 'g';
-    return TableSetup{.rows = {"bbbbbbbbbbb", row}};
+    return TableSetup{.rows = {"bbbbbbbbbbb", "rrrrrrrrrrr", "bbbbbbbbbbb", row}};
   };
   Table table(field(2));
-  // Further right, the last bubble of the row would lose its hold on the top row and fall.
+  // Further right, the last bubble of the row would lose its hold on the row above and fall.
   for (int column = 2; column <= 7; ++column) {
     SCOPED_TRACE(column);
     if (column > 2) table.restart(field(column));
     table.arm("ColorBallBoost");
-    table.shoot(table.cell(1, column)->position());
+    table.shoot(table.cell(3, column)->position());
     table.settle();
-    EXPECT_TRUE(table.bubble(1, column - 2)) << "on the left";
-    EXPECT_TRUE(table.bubble(1, column + 2)) << "on the right";
-    // Its four neighbours, and the two of the top row whose rims reach well into its circle.
-    for (const int beside : {-1, 0, 1}) EXPECT_FALSE(table.bubble(1, column + beside));
-    for (int top = column - 1; top <= column + 2; ++top) EXPECT_FALSE(table.bubble(0, top));
-    EXPECT_EQ(table.liveBubbles(), 11 + 4 - 6);
+    EXPECT_TRUE(table.bubble(3, column - 2)) << "on the left";
+    EXPECT_TRUE(table.bubble(3, column + 2)) << "on the right";
+    // Its four neighbours, two more of the row above whose rims reach well into its circle, and three two rows up.
+    for (const int beside : {-1, 0, 1}) EXPECT_FALSE(table.bubble(3, column + beside));
+    for (int above = column - 1; above <= column + 2; ++above) EXPECT_FALSE(table.bubble(2, above));
+    for (int twoUp = column - 1; twoUp <= column + 1; ++twoUp) EXPECT_FALSE(table.bubble(1, twoUp)) << twoUp;
+    EXPECT_EQ(table.liveBubbles(), 33 + 4 - 9);
+  }
+}
+
+// In an even row, in a full field: the three of the row two up, four of the row above, and the two beside it; not the
+// two that only touch its circle two cells along its row.
+TEST(RainbowBubble, BurstsExactlyTheBubblesWhoseRimsReachIntoItsCircle) {
+  constexpr int kRow = 6;
+  constexpr std::array<hex::Step, 9> kReached{
+      {{-2, -1}, {-2, 0}, {-2, 1}, {-1, -2}, {-1, -1}, {-1, 0}, {-1, 1}, {0, -1}, {0, 1}}};
+  const auto field = [](int column) {
+    std::vector<std::string> rows(kRow + 1, "bgrbgrbgrbg");
+    rows[kRow][column] = '.';
+    return TableSetup{.rows = rows};
+  };
+  Table table(field(3));
+  for (int column = 3; column <= 7; ++column) {
+    SCOPED_TRACE(column);
+    if (column > 3) table.restart(field(column));
+    table.arm("ColorBallBoost");
+    const Ref<Object> rainbow = table.shoot(table.cell(kRow, column)->position());
+    table.settle();
+    EXPECT_FALSE(rainbow);
+    for (int row = 0; row <= kRow; ++row) {
+      for (int other = 0; other < 11; ++other) {
+        if (row == kRow && other == column) continue;
+        const bool reached = std::ranges::any_of(
+            kReached, [&](hex::Step step) { return row == kRow + step.rows && other == column + step.columns; });
+        EXPECT_EQ(!table.bubble(row, other), reached) << "row " << row << ", column " << other;
+      }
+    }
   }
 }
 

@@ -20,6 +20,7 @@ namespace {
 
 using enum BallColor;
 using testing::Contains;
+using testing::ElementsAre;
 
 int moves() { return int(LevelData::LimitAmount()); }
 
@@ -171,6 +172,27 @@ TEST(Turn, AShotTakesItsCellWhenItsNeighboursHaveBegunToFall) {
   const Ref<Object> aimed = table.cell(2, 5);
   const Ref<Object> shot = table.shoot(red, 2, 5);
   for (int column = 0; column < 10; ++column) table.bubble(1, column)->get<ball>()->StartFall();
+
+  ASSERT_TRUE(table.game.waitUntil([&] { return !shot->get<ball>()->setTarget; }, 3)) << "the shot hangs in the field";
+  EXPECT_EQ(shot->get<ball>()->mesh, aimed);
+  EXPECT_TRUE(table.game.waitUntil(shotWouldBeAccepted, 5)) << "the turn never ended";
+}
+
+// The bubbles that the shot was aimed beside may burst while it flies, as when the last shot's group pops under a quick
+// player. Soap lets a shot through, so with only soap left beside its cell the shot takes the cell, and the turn goes
+// on.
+TEST(Turn, AShotTakesItsCellWhenItsOnlyNeighboursAreSoap) {
+  Table table({.rows = {"bbbbbbbbbbb", "bbbbbbbbbb.", "....o.o...."}});
+  const Ref<Object> aimed = table.cell(2, 5);
+  const Ref<Object> shot = table.shoot(red, 2, 5);
+  ASSERT_EQ(GameBallPositionData::Instance().GetmNextBall, aimed);
+  for (const int column : {4, 5}) table.bubble(1, column)->remove();
+  table.game.tick();
+  std::vector<std::string> beside;
+  for (const Ref<Object>& neighbour : AllMeshsData::Instance().GetNearObjcet(aimed)) {
+    if (const Ref<Object> occupant = occupantOf(neighbour)) beside.push_back(occupant->tag());
+  }
+  ASSERT_THAT(beside, ElementsAre("soap", "soap"));
 
   ASSERT_TRUE(table.game.waitUntil([&] { return !shot->get<ball>()->setTarget; }, 3)) << "the shot hangs in the field";
   EXPECT_EQ(shot->get<ball>()->mesh, aimed);

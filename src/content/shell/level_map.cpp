@@ -95,7 +95,7 @@ Node marker() {
 // Its corners stay clear of the ad banner, and its sides of the road's bends.
 Node mapCanvas() {
   return canvas("CanvasMap", cameras::kMain, 0, sorting::kHud)
-      .add(chestEntry().anchor(0, 0).at(50, 196), promotedAppIcon().anchor(1, 0).at(-50, 186));
+      .add(chestEntry().anchor(0, 0).at(kSideInset, 196), promotedAppIcon().anchor(1, 0).at(-kSideInset, 186));
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 #include "content/meta/menu_entries.h"
 #include "content/online/pieces.h"
 #include "content/progress/ui_root_pieces.h"
+#include "content/shell/map_layout.h"
 #include "content/shell/pieces.h"
 #include "content/ui/kit.h"
 #include "engine/ui/widgets.h"
@@ -15,7 +16,6 @@ namespace {
 constexpr int kOverTheMapCanvas = 10;
 constexpr Vec2 kCounterSize{284, 96};
 constexpr float kCounterTextWidth = 126;
-constexpr float kEntryInset = 50;  // clear of the road's bends
 constexpr float kFirstEntryY = -196;
 constexpr float kSecondEntryY = -350;
 
@@ -48,9 +48,10 @@ Node topShade() { return image("Shade", "map/top_shade").anchors({0, 1}, {1, 1})
 
 Node hud() {
   return node("panel", topShade(), lives().anchor(0, 1).at(158, -60), coins().anchor(0, 1).at(452, -60),
-      node("SettingArea"), dailyEntry().anchor(0, 1).at(kEntryInset, kFirstEntryY),
-      taskEntry().anchor(0, 1).at(kEntryInset, kSecondEntryY), wheelEntry().anchor(1, 1).at(-kEntryInset, kFirstEntryY),
-      giftEntry().anchor(1, 1).at(-kEntryInset, kSecondEntryY))
+      node("SettingArea"), dailyEntry().anchor(0, 1).at(mapLayout::kSideInset, kFirstEntryY),
+      taskEntry().anchor(0, 1).at(mapLayout::kSideInset, kSecondEntryY),
+      wheelEntry().anchor(1, 1).at(-mapLayout::kSideInset, kFirstEntryY),
+      giftEntry().anchor(1, 1).at(-mapLayout::kSideInset, kSecondEntryY))
       .stretch();
 }
 

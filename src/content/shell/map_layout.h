@@ -27,6 +27,8 @@ inline constexpr int kTiles = 10;
 inline constexpr std::array<Vec2, 11> kStops{{{30, 73}, {141, 170}, {142, 332}, {32, 429}, {-94, 500}, {-160, 640},
     {-94, 780}, {31, 851}, {142, 947}, {142, 1108}, {30, 1207}}};
 inline constexpr int kLevels = kTiles * kStops.size();
+// How far the buttons over the map stand in from its sides, clear of the road's bends.
+inline constexpr float kSideInset = 50;
 
 constexpr float tileBottom(int tile) {
   const int bridgesBelow = tile / kTilesPerLandscape;
