@@ -1,5 +1,6 @@
 #include "aiming/aim.h"
 #include "aiming/aim_state.h"
+#include "common/shot_rule.h"
 #include "engine/render/drawable.h"
 
 namespace {
@@ -9,7 +10,7 @@ constexpr float kReflectionReach = 100;
 constexpr float kLeastRisePerBounce = 0.5f;
 
 bool isBubble(const CastHit& hit) { return hit.object->layer() == layer::kBall; }
-bool isSoap(const CastHit& hit) { return isBubble(hit) && contains(hit.object->tag(), "soap"); }
+bool isSoap(const CastHit& hit) { return isBubble(hit) && letsAShotThrough(hit.object->tag()); }
 bool isOrdinaryBubble(const CastHit& hit) { return isBubble(hit) && !isSoap(hit); }
 bool isCeiling(const CastHit& hit) { return hit.object->name() == "TopBorder"; }
 

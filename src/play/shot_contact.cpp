@@ -3,6 +3,7 @@
 #include "board/landing_cells.h"
 #include "board/level_builder.h"
 #include "board/object_pool.h"
+#include "common/shot_rule.h"
 #include "engine/render/drawable.h"
 #include "play/ball.h"
 #include "play/bubble_tags.h"
@@ -49,7 +50,7 @@ void ball::Triggerlogic(Object& other) {
 }
 
 void ball::touchBubble(Object& other) {
-  if (contains(other.tag(), "soap")) return consumeSoap(other);
+  if (letsAShotThrough(other.tag())) return consumeSoap(other);
   if (!fireBall && !takePredictedPlace()) return;
   if (other.get<ball>()->enabled()) {
     // It flies on from that cell, and keeps no claim to it.

@@ -6,6 +6,7 @@
 #include "board/level_builder.h"
 #include "board/screen_fit.h"
 #include "common/layers.h"
+#include "common/shot_rule.h"
 #include "play/ball.h"
 #include "play/running_level.h"
 #include "play/shot_sizes.h"
@@ -118,7 +119,7 @@ void ball::consumeSoapAhead(float distance) {
   const Vec2 from = object().position();
   const Vec2 to = from + unit(body()->velocity) * distance;
   for (const CastHit& hit : physics::castLine(from, to, layerMask(layer::kBall))) {
-    if (!contains(hit.object->tag(), "soap")) return;
+    if (!letsAShotThrough(hit.object->tag())) return;
     consumeSoap(*hit.object);
   }
 }
