@@ -74,6 +74,8 @@ class mainscript final : public Component {
   Ref<Object> EampCheckBall() const { return mEampCheckball; }
   void EampCheckBall(Ref<Object> shot);
   bool isAboutToRemove(const Object& bubble) const;
+  // The delayed test for a loss has begun and not yet ended.
+  bool lossCheckPending() const { return lossCheck_.running(); }
   void forgetResolvedShot(const Object& bubble);
 
   // post_landing.cpp

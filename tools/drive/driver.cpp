@@ -84,7 +84,10 @@ void Driver::quit() { game_->close(); }
 
 void Driver::tick(int count) {
   boot();
-  for (; count > 0; --count) runOneTick_ ? runOneTick_() : runtime::tick();
+  for (; count > 0; --count) {
+    runOneTick_ ? runOneTick_() : runtime::tick();
+    if (afterTick_) afterTick_();
+  }
 }
 
 void Driver::wait(float seconds) { tick(int(std::lround(seconds * kTicksPerSecond))); }

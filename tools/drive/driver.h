@@ -47,6 +47,8 @@ class Driver {
   void tick(int count = 1);
   // Each tick runs through this, which must run exactly one, so that it can be timed or drawn. Empty for the plain one.
   void tickWith(std::function<void()> runOneTick) { runOneTick_ = std::move(runOneTick); }
+  // Runs after every tick, so that it sees each moment of play; empty for none.
+  void afterEachTick(std::function<void()> watcher) { afterTick_ = std::move(watcher); }
   void wait(float seconds);
   // False when the condition did not come to hold within that much game time.
   bool waitUntil(const std::function<bool()>& condition, float atMostSeconds = 30);
@@ -91,6 +93,7 @@ class Driver {
   std::unique_ptr<Window> window_;
   std::unique_ptr<Mixer> mixer_;
   std::function<void()> runOneTick_;
+  std::function<void()> afterTick_;
   bool booted_ = false;
 };
 

@@ -2,8 +2,12 @@
 
 #include <unistd.h>
 
+#include <array>
+#include <numeric>
+
 #include <nlohmann/json.hpp>
 
+#include "board/level_data.h"
 #include "drive/autoplay/player.h"
 #include "drive/autoplay/quick_fire.h"
 #include "playtest/process_pool.h"
@@ -19,26 +23,48 @@ struct LevelRecord {
   std::vector<int> winningScores;
 };
 
+// What a shot may go through that counts against the game, by its key in a play's result and the report, and how a
+// play that saw it is listed.
+struct ShotFault {
+  int autoplay::Outcome::*count;
+  const char* key;
+  const char* complaint;
+  const char* inTotals;
+};
+constexpr std::array kShotFaults{
+    ShotFault{&autoplay::Outcome::previewMisses, "preview_misses", "preview miss", "preview misses"},
+    ShotFault{&autoplay::Outcome::overlaps, "overlapping_shots", "a shot left while another flew", "overlapping shots"},
+    ShotFault{&autoplay::Outcome::lossesInFlight, "losses_in_flight", "a loss was tested for under a shot",
+        "losses tested under a shot"},
+    ShotFault{&autoplay::Outcome::scrollsInFlight, "scrolls_in_flight", "the field could scroll under a shot",
+        "scrolls under a shot"},
+    ShotFault{&autoplay::Outcome::colorlessLandings, "colorless_landings", "a plain shot landed without its colour",
+        "colourless landings"},
+};
+
 struct Totals {
   int shots = 0;
-  int previewMisses = 0;
+  int judged = 0;
+  std::array<int, kShotFaults.size()> shotFaults{};
   int stuck = 0;
   int faults = 0;
 };
 
-std::string playOnce(const DriverOptions& options, bool quickFire) {
+std::string playOnce(const DriverOptions& options, const SurveyOptions& survey) {
   Driver driver(options);
   autoplay::Outcome outcome;
   try {
-    outcome = quickFire ? autoplay::playLevelQuickly(driver) : autoplay::playLevel(driver);
+    const auto style = survey.fewBoosters ? autoplay::QuickHand::Plain : autoplay::QuickHand::HuntsBlasts;
+    outcome = survey.quickFire ? autoplay::playLevelQuickly(driver, style) : autoplay::playLevel(driver);
   } catch (const DriveError&) {
     outcome.stuck = true;
   }
   driver.quit();
-  return json{{"won", outcome.won}, {"stuck", outcome.stuck}, {"score", outcome.score}, {"stars", outcome.stars},
-      {"shots", outcome.shots}, {"misses", outcome.previewMisses}, {"faults", faults::count()},
-      {"messages", faults::firstMessages()}}
-      .dump();
+  json result{{"won", outcome.won}, {"stuck", outcome.stuck}, {"score", outcome.score}, {"stars", outcome.stars},
+      {"shots", outcome.shots}, {"judged", outcome.judged}, {"faults", faults::count()},
+      {"messages", faults::firstMessages()}};
+  for (const ShotFault& fault : kShotFaults) result[fault.key] = outcome.*fault.count;
+  return result.dump();
 }
 
 int median(const std::vector<int>& sorted) { return sorted.empty() ? 0 : sorted[sorted.size() / 2]; }
@@ -58,10 +84,14 @@ class Survey {
 
     const json outcome = json::parse(*result);
     totals_.shots += outcome["shots"].get<int>();
-    totals_.previewMisses += outcome["misses"].get<int>();
+    totals_.judged += outcome["judged"].get<int>();
+    for (size_t index = 0; index < kShotFaults.size(); ++index) {
+      const int count = outcome[kShotFaults[index].key];
+      totals_.shotFaults[index] += count;
+      if (count != 0) complain(kShotFaults[index].complaint);
+    }
     totals_.stuck += outcome["stuck"].get<bool>();
     totals_.faults += outcome["faults"].get<int>();
-    if (outcome["misses"] != 0) complain("preview miss");
     if (outcome["stuck"]) complain("stuck");
     if (outcome["faults"] != 0) complain(outcome["messages"][0]);
     if (!outcome["won"]) return;
@@ -80,8 +110,11 @@ class Survey {
       fmt::print("{:5} {:6} {:6} {:8} {:6} {:6}\n", level, record.plays, record.winningShots.size(), record.threeStars,
           median(record.winningShots), median(record.winningScores));
     }
-    fmt::print("{} shots, {} preview misses, {} stuck, {} faults\n", totals_.shots, totals_.previewMisses,
-        totals_.stuck, totals_.faults);
+    fmt::print("{} shots, {} judged as they landed", totals_.shots, totals_.judged);
+    for (size_t index = 0; index < kShotFaults.size(); ++index) {
+      fmt::print(", {} {}", totals_.shotFaults[index], kShotFaults[index].inTotals);
+    }
+    fmt::print(", {} stuck, {} faults\n", totals_.stuck, totals_.faults);
   }
 
   void printJson() const {
@@ -91,12 +124,17 @@ class Survey {
           {"three_stars", record.threeStars}, {"winning_shots", record.winningShots},
           {"winning_scores", record.winningScores}});
     }
-    const json report{{"levels", levels}, {"shots", totals_.shots}, {"preview_misses", totals_.previewMisses},
-        {"stuck", totals_.stuck}, {"faults", totals_.faults}};
+    json report{{"levels", levels}, {"shots", totals_.shots}, {"judged", totals_.judged}};
+    for (size_t index = 0; index < kShotFaults.size(); ++index)
+      report[kShotFaults[index].key] = totals_.shotFaults[index];
+    report.update({{"stuck", totals_.stuck}, {"faults", totals_.faults}});
     fmt::print("{}\n", report.dump());
   }
 
-  bool clean() const { return totals_.previewMisses + totals_.stuck + totals_.faults == 0; }
+  bool clean() const {
+    return std::ranges::all_of(totals_.shotFaults, [](int count) { return count == 0; }) && totals_.stuck == 0 &&
+           totals_.faults == 0;
+  }
 
  private:
   std::map<int, LevelRecord> levels_;
@@ -106,10 +144,15 @@ class Survey {
 }  // namespace
 
 bool surveyLevels(const SurveyOptions& options) {
-  const int plays = (options.lastLevel - options.firstLevel + 1) * options.seeds;
-  const auto optionsOf = [&options](int job) {
+  std::vector<int> levels = options.levels;
+  if (levels.empty()) {
+    levels.resize(LevelData::MaxLevel);
+    std::iota(levels.begin(), levels.end(), 1);
+  }
+  const int plays = int(levels.size()) * options.seeds;
+  const auto optionsOf = [&options, &levels](int job) {
     DriverOptions play = options.driver;
-    play.level = options.firstLevel + job / options.seeds;
+    play.level = levels[job / options.seeds];
     play.seed += job % options.seeds;
     return play;
   };
@@ -117,7 +160,7 @@ bool surveyLevels(const SurveyOptions& options) {
   Survey survey;
   int done = 0;
   runInProcesses(
-      plays, options.jobs, [&](int job) { return playOnce(optionsOf(job), options.quickFire); },
+      plays, options.jobs, [&](int job) { return playOnce(optionsOf(job), options); },
       [&](int job, const std::optional<std::string>& result) {
         survey.add(optionsOf(job), result);
         if (isatty(STDERR_FILENO)) fmt::print(stderr, "{} of {} played\r", ++done, plays);

@@ -1,15 +1,17 @@
 #pragma once
 
+#include <vector>
+
 #include "drive/driver.h"
 
 struct SurveyOptions {
-  DriverOptions driver;  // the seeds start at its seed
-  int firstLevel = 1;
-  int lastLevel = 110;
+  DriverOptions driver;     // the seeds start at its seed
+  std::vector<int> levels;  // in order; all when empty
   int seeds = 1;
   int jobs = 1;  // how many plays run at once
   bool json = false;
-  bool quickFire = false;  // plays as a quick player who presses again and again, also while a shot flies
+  bool quickFire = false;    // plays as a quick player who presses again and again, also while a shot flies
+  bool fewBoosters = false;  // that quick player takes boosters now and then, also amid bombs and lightning
 };
 
 // Plays each level with each seed and prints how it went. False when anything went wrong other than losing.

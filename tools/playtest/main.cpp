@@ -7,13 +7,17 @@
 
 namespace {
 
+// Levels and ranges of them, separated by commas: "23,25,40-45".
 void parseLevels(const std::string& text, SurveyOptions& options) {
-  const std::vector<std::string> ends = split(text, '-');
-  options.firstLevel = parseInt(ends.front()).value_or(0);
-  options.lastLevel = parseInt(ends.back()).value_or(0);
-  if (ends.size() > 2 || options.firstLevel < 1 || options.lastLevel < options.firstLevel ||
-      options.lastLevel > LevelData::MaxLevel) {
-    throw CLI::ValidationError("--levels", fmt::format("must be a level or a range within 1-{}", LevelData::MaxLevel));
+  for (const std::string& part : split(text, ',')) {
+    const std::vector<std::string> ends = split(part, '-');
+    const int first = parseInt(ends.front()).value_or(0);
+    const int last = parseInt(ends.back()).value_or(0);
+    if (ends.size() > 2 || first < 1 || last < first || last > LevelData::MaxLevel) {
+      throw CLI::ValidationError(
+          "--levels", fmt::format("must be levels or ranges within 1-{}, separated by commas", LevelData::MaxLevel));
+    }
+    for (int level = first; level <= last; ++level) options.levels.push_back(level);
   }
 }
 
@@ -28,8 +32,8 @@ int main(int argc, char** argv) try {
   parser
       .add_option_function<std::string>(
           "--levels", [&](const std::string& text) { parseLevels(text, survey); },
-          "A level or a range; all unless given")
-      ->option_text("FIRST-LAST");
+          "Levels or ranges, separated by commas; all unless given")
+      ->option_text("FIRST-LAST,...");
   parser.add_option("--monkey", monkeyMinutes, "Instead, act at random in the whole game for that long with each seed")
       ->option_text("MINUTES")
       ->check(CLI::PositiveNumber)
@@ -38,6 +42,11 @@ int main(int argc, char** argv) try {
       .add_flag("--quick-fire", survey.quickFire,
           "Play as a quick player: press and release every few ticks at random, also while a shot flies")
       ->excludes("--monkey");
+  parser
+      .add_flag("--few-boosters", survey.fewBoosters,
+          "With --quick-fire: take boosters now and then only, also amid bombs and lightning, as the quick plays kept "
+          "as replays did")
+      ->needs("--quick-fire");
   parser.add_flag("--verbose", survey.driver.game.verbose, "Show the game's log, with every act of the monkey");
   parser.add_option("--seeds", survey.seeds, "Plays of each level, or runs of the monkey")->check(CLI::PositiveNumber);
   parser.add_option("--jobs", survey.jobs, "How many plays run at once; as many as there are cores unless given")

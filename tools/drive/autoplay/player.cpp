@@ -18,7 +18,7 @@ constexpr float kPointerDistance = 3.5f;
 constexpr float kBankDiscount = 0.85f;
 constexpr float kWorthASwap = 0.3f;
 constexpr float kSwapSeconds = 0.8f;
-constexpr float kLongestFlight = 4;
+constexpr float kLongestPlainFlight = 4;  // this player shoots no fire bubble, which can fly longer
 
 struct Plan {
   float angle = 90;
@@ -94,7 +94,7 @@ class Player {
     ++outcome_.shots;
     lastShotAt_ = gameTime();
 
-    driver_.waitUntil([&watch] { return !watch.flying(); }, kLongestFlight);
+    driver_.waitUntil([&watch] { return !watch.flying(); }, kLongestPlainFlight);
     if (watch.missedPreview()) ++outcome_.previewMisses;
   }
 

@@ -14,7 +14,12 @@ struct Outcome {
   int score = 0;
   int stars = 0;
   int shots = 0;
-  int previewMisses = 0;  // shots that attached in another cell than the one predicted
+  int judged = 0;             // shots whose landing was seen in the tick it happened
+  int previewMisses = 0;      // shots that attached in another cell than the one predicted
+  int overlaps = 0;           // shots that left the launcher while another was still in the air
+  int lossesInFlight = 0;     // shots in the air when a loss was tested for or declared
+  int scrollsInFlight = 0;    // shots in the air while the field was free to scroll
+  int colorlessLandings = 0;  // plain shots that landed without the colour they were loaded with
 };
 
 // Plays the running level to its won panel or continue offer as a fair player would: by sight and with the pointer,

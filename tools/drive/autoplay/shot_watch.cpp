@@ -21,22 +21,33 @@ class TouchWitness final : public Component {
   }
 };
 
-ShotWatch::ShotWatch(Ref<Object> bubble) : shot_(bubble->get<ball>()), witness_(bubble->getOrAdd<TouchWitness>()) {}
+ShotWatch::ShotWatch(Ref<Object> bubble)
+    : shot_(bubble->get<ball>()),
+      witness_(bubble->getOrAdd<TouchWitness>()),
+      loadedTag_(bubble->tag()),
+      booster_(shot_->fireBall || loadedTag_ == BallString::BallTagString),
+      fire_(shot_->fireBall) {}
 
 bool ShotWatch::fired() {
   predicted_ = GameBallPositionData::Instance().GetmNextBall;
   firedAt_ = gameTime();
-  return !shot_ || shot_->HadShoot;
+  return shot_ && shot_->HadShoot;
 }
 
 bool ShotWatch::flying() const { return shot_ && shot_->setTarget; }
 
 bool ShotWatch::missedPreview() const {
+  if (booster_ || lostColor()) return false;
   if (!shot_ || !shot_->mesh || !predicted_ || shot_->mesh == predicted_) return false;
-  if (shot_->fireBall || shot_->object().tag() == BallString::BallTagString) return false;
   const std::vector<Ref<Object>> around = AllMeshsData::Instance().GetNearObjcet(predicted_);
   const bool grazed = std::ranges::find(around, witness_->cell) == around.end();
   return !play::onWheel() || !(grazed || shot_->GetIsHitTopBorder());
+}
+
+// A shot that drops off the field below is retagged as it falls; that is no loss of colour.
+bool ShotWatch::lostColor() const {
+  if (booster_ || !shot_ || shot_->GetHadFallStatue()) return false;
+  return shot_->object().tag() != loadedTag_;
 }
 
 }  // namespace autoplay

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 #include "common/prelude.h"
 
 class ball;
@@ -8,24 +10,35 @@ namespace autoplay {
 
 class TouchWitness;
 
-// Follows one shot from the press that may fire it to its landing, to tell whether it took the cell the aim showed.
+// Follows one shot from the launcher to its landing, to tell whether it took the cell the aim showed and kept its
+// colour.
 class ShotWatch {
  public:
-  // Before the press.
+  // While it still waits in the launcher, at the latest in the tick before the release: it notes what was loaded.
   explicit ShotWatch(Ref<Object> bubble);
 
   // Right after the release: whether it fired. It notes the cell that the aim then showed.
   bool fired();
   bool flying() const;
+  // Not yet removed, so that its landing can still be judged.
+  bool present() const { return bool(shot_); }
   float firedAt() const { return firedAt_; }
+  // A fire or rainbow bubble, by what was loaded: the release itself makes a tag say "booster".
+  bool booster() const { return booster_; }
+  bool fire() const { return fire_; }
   // Once it has landed: it took another cell than the one shown. A booster bubble makes no promise, and on a wheel a
   // shot that first grazes another bubble or meets the ceiling may attach elsewhere.
   bool missedPreview() const;
+  // Once it has landed: a plain shot came to rest without the tag it was loaded with, so it joins no group.
+  bool lostColor() const;
 
  private:
   Ref<ball> shot_;
   Ref<TouchWitness> witness_;
   Ref<Object> predicted_;
+  std::string loadedTag_;
+  bool booster_ = false;
+  bool fire_ = false;
   float firedAt_ = 0;
 };
 
