@@ -137,7 +137,13 @@ Routine ball::CheckIsStopTopBorder() {
   }
 }
 
+// A bubble that the wheel has turned into its border or into the launcher pops. The shot is on the launcher's layer
+// until it is handed over, and a bout that something else starts meanwhile must not take it for a border.
 void ball::CheckBallCrossedBorder() {
   const LayerMask borders = layerMask(layer::kWheelBorder, layer::kShot);
-  if (!physics::overlapCircle(object().position(), kBorderReach, borders).empty()) OverrideGrowUp(0, false, false);
+  const Object* shot = turn().newBall.get();
+  const auto isBorder = [shot](const Ref<Collider>& collider) { return &collider->object() != shot; };
+  if (std::ranges::any_of(physics::overlapCircle(object().position(), kBorderReach, borders), isBorder)) {
+    OverrideGrowUp(0, false, false);
+  }
 }

@@ -44,4 +44,17 @@ TEST(WheelFinale, ClearingTheWheelFreesTheCakeOnce) {
   EXPECT_EQ(std::ranges::count(audio::history(), "Collect_cake", &audio::Played::name), 1);
 }
 
+// The shot is on the launcher's layer until it is handed over. A rainbow that stops against the cake and bursts a
+// bomb starts the bomb's bout at once, while its box still reaches over the cake's rim: the bout's look for bubbles
+// that the wheel has turned into its border must not take the shot for one, or the cake pops unrescued and the level
+// stands still.
+TEST(WheelFinale, ABoutWhileTheShotIsOverTheCakeLeavesTheCakeOnTheWheel) {
+  Table table(kTwoUnderTheCake);
+  const Ref<Object> cake = findObjectsTagged("centerball").front();
+  const Ref<Object> shot = table.shoot({-3, 2});
+  shot->position(cake->position() + Vec2(0, 0.05f));
+  play::turn().OverrideDestroyAloneBall();
+  EXPECT_FALSE(cake->get<ball>()->Destroyed);
+}
+
 }  // namespace
