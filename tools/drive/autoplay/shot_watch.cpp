@@ -21,11 +21,19 @@ class TouchWitness final : public Component {
   }
 };
 
+namespace {
+
+// A booster bubble in the launcher takes a new colour, tag and all, when its own leaves the field; it wears the
+// booster's effect all the while.
+bool wearsABooster(const Object& bubble) { return bubble.find("Rainbow(Clone)") || bubble.find("Fireball(Clone)"); }
+
+}  // namespace
+
 ShotWatch::ShotWatch(Ref<Object> bubble)
     : shot_(bubble->get<ball>()),
       witness_(bubble->getOrAdd<TouchWitness>()),
       loadedTag_(bubble->tag()),
-      booster_(shot_->fireBall || loadedTag_ == BallString::BallTagString),
+      booster_(shot_->fireBall || loadedTag_ == BallString::BallTagString || wearsABooster(*bubble)),
       fire_(shot_->fireBall) {}
 
 bool ShotWatch::fired() {
