@@ -79,10 +79,9 @@ class mainscript final : public Component {
   void forgetResolvedShot(const Object& bubble);
 
   // post_landing.cpp
-  // A bout of the field's own, started by a special bubble or the key V; it ends no shot's turn.
-  void OverrideDestroyAloneBall();
-  // The bout that ends this shot's turn.
-  void OverrideDestroyAloneBall(Ref<Object> shot);
+  // A bout. Started with a shot, it ends that shot's turn; the field's own, which special bubbles and the key V
+  // start, end none.
+  void OverrideDestroyAloneBall(Ref<Object> shot = nullptr);
   void destroy(std::vector<Ref<Object>> bubbles);
   void MDestroy(Ref<Object> bubble);
   void CheckTopStartStatue();

@@ -36,8 +36,6 @@ void cheer() {
 
 }  // namespace
 
-void mainscript::OverrideDestroyAloneBall() { startRoutine(Overrid_destroyAloneBall(nullptr)); }
-
 void mainscript::OverrideDestroyAloneBall(Ref<Object> shot) { startRoutine(Overrid_destroyAloneBall(shot)); }
 
 // One run of this is a bout. Special bubbles start further ones, which may overlap the shot's own, or come while a

@@ -15,31 +15,14 @@
 namespace {
 
 using json = nlohmann::ordered_json;
+using autoplay::kShotFaults;
+using autoplay::ShotFault;
 
 struct LevelRecord {
   int plays = 0;
   int threeStars = 0;
   std::vector<int> winningShots;
   std::vector<int> winningScores;
-};
-
-// What a shot may go through that counts against the game, by its key in a play's result and the report, and how a
-// play that saw it is listed.
-struct ShotFault {
-  int autoplay::Outcome::*count;
-  const char* key;
-  const char* complaint;
-  const char* inTotals;
-};
-constexpr std::array kShotFaults{
-    ShotFault{&autoplay::Outcome::previewMisses, "preview_misses", "preview miss", "preview misses"},
-    ShotFault{&autoplay::Outcome::overlaps, "overlapping_shots", "a shot left while another flew", "overlapping shots"},
-    ShotFault{&autoplay::Outcome::lossesInFlight, "losses_in_flight", "a loss was tested for under a shot",
-        "losses tested under a shot"},
-    ShotFault{&autoplay::Outcome::scrollsInFlight, "scrolls_in_flight", "the field could scroll under a shot",
-        "scrolls under a shot"},
-    ShotFault{&autoplay::Outcome::colorlessLandings, "colorless_landings", "a plain shot landed without its colour",
-        "colourless landings"},
 };
 
 struct Totals {

@@ -154,15 +154,10 @@ class Hand {
 };
 
 void reportFaults(const Hand& hand, const Outcome& outcome) {
-  const auto report = [](bool fault, const char* what) {
-    if (fault) faults::report("quick fire", what);
-  };
-  report(hand.stuck(), "a shot hangs in the field");
-  report(outcome.previewMisses > 0, "a shot landed elsewhere than the aim showed");
-  report(outcome.overlaps > 0, "a shot left the launcher while another was in the air");
-  report(outcome.lossesInFlight > 0, "a loss was tested for while a shot was in the air");
-  report(outcome.scrollsInFlight > 0, "the field was free to scroll under a shot in the air");
-  report(outcome.colorlessLandings > 0, "a plain shot landed without its colour");
+  if (hand.stuck()) faults::report("quick fire", "a shot hangs in the field");
+  for (const ShotFault& fault : kShotFaults) {
+    if (outcome.*fault.count > 0) faults::report("quick fire", fault.complaint);
+  }
 }
 
 }  // namespace
