@@ -14,6 +14,7 @@
 #include "engine/render/camera.h"
 #include "play/ball.h"
 #include "play/running_level.h"
+#include "play/shot_release.h"
 #include "play/shot_sizes.h"
 #include "progress/player_store.h"
 #include "services/analytics_facade.h"
@@ -26,7 +27,6 @@ using namespace play;
 
 namespace {
 
-constexpr float kLowestRelease = -2.5f;
 constexpr float kMassPerSquaredPull = 0.02f / 500;
 constexpr int kShotOrder = 30;
 constexpr float kShotVolume = 0.5f;

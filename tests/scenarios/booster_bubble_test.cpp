@@ -10,6 +10,7 @@
 #include "kits/analytics/simulated_analytics.h"
 #include "play/ball.h"
 #include "play/running_level.h"
+#include "play/shot_release.h"
 #include "play/table.h"
 
 namespace {
@@ -45,7 +46,7 @@ void tapWhileTheFireBubbleBurns(const std::vector<std::string>& rows, bool press
   Table table({.rows = rows});
   table.arm("FireBallBoost");
   const int bubbles = table.liveBubbles();
-  const Ref<Object> fire = table.shoot({-4, -2.45f});
+  const Ref<Object> fire = table.shoot({-4, play::kFlattestRelease});
   if (pressV) table.game.key('v');
   while (fire && fire->get<ball>()->setTarget) {
     table.game.shoot({0, 2});

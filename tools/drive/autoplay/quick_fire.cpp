@@ -10,6 +10,7 @@
 #include "drive/level_access.h"
 #include "play/ball.h"
 #include "play/running_level.h"
+#include "play/shot_release.h"
 #include "progress/game_data.h"
 #include "specials/base_ball.h"
 
@@ -34,8 +35,8 @@ constexpr float kChanceOfFireBeforeLastMove = 0.5f;
 constexpr float kChanceOfFlatFire = 0.5f;
 constexpr int kBoosterStock = 99;
 
-// Just above the lowest release that is taken: the fire bubble burns its way through the bottom rows from wall to wall.
-constexpr std::array kFlatFireAims{Vec2{-4.0f, -2.45f}, Vec2{4.0f, -2.45f}};
+// The fire bubble burns its way through the bottom rows from wall to wall.
+constexpr std::array kFlatFireAims{Vec2{-4.0f, play::kFlattestRelease}, Vec2{4.0f, play::kFlattestRelease}};
 
 struct BoosterButton {
   BoostType type;
