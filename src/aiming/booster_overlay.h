@@ -22,11 +22,12 @@ class BoostMaskContral final : public Component {
   void HidePanel();
   // The booster can no longer be taken back.
   void BanPanel();
+  // A rainbow or fire bubble waits in the launcher; the type goes back to None when it is fired.
+  bool armed() const;
 
  private:
   void onCreate() override;
   void onDisable() override;
-  bool armed() const;
   void showArmed();
   bool canGiveBack() const;
   void giveBack();

@@ -56,6 +56,8 @@ Ref<Object> mFunctionManager::GetBackgroub() {
 
 void mFunctionManager::GetmGameEffecting(GameEffectType effect) {
   mGameEffecting = effect;
+  // The beam is the booster's: it goes with the booster's effect, whoever ends it.
+  if (effect == Effect::None) MGameSwitch::GetGameShowLine(false);
   const Ref<Object> background = GetBackgroub();
   if (!background) return;  // the level ended within a second of the shot
 

@@ -8,6 +8,7 @@
 #include "board/landing_cells.h"
 #include "board/level_builder.h"
 #include "drive/driver.h"
+#include "engine/render/drawable.h"
 #include "play/ball.h"
 #include "play/running_level.h"
 #include "progress/game_data.h"
@@ -47,6 +48,12 @@ json liveBubbles() {
         {"y", bubble->position().y}});
   }
   return bubbles;
+}
+
+// The booster's straight beam: its first segment is switched on and has a length.
+bool boosterLineDrawn() {
+  const Ref<Polyline> beam = findObject<Polyline>("Line");
+  return beam && beam->enabled() && beam->points.size() >= 2 && beam->points[0] != beam->points[1];
 }
 
 }  // namespace
@@ -92,5 +99,6 @@ void describeLevel(json& state) {
   state.update({{"level", play::turn().currentLevel}, {"status", enumName(play::status())},
       {"moves", int(LevelData::LimitAmount())}, {"score", mainscript::Score}, {"stars", play::turn().stars},
       {"ready", shotWouldBeAccepted()}, {"launcher", tagOf(play::launcherBubble())},
-      {"next", tagOf(play::nextBubble())}, {"predicted", predictedCell()}, {"bubbles", liveBubbles()}});
+      {"next", tagOf(play::nextBubble())}, {"predicted", predictedCell()}, {"booster_line", boosterLineDrawn()},
+      {"bubbles", liveBubbles()}});
 }
