@@ -88,6 +88,7 @@ Routine LeadPanel::IE_LevelLeadStep() {
 }
 
 void LeadPanel::EndLead() {
+  if (std::exchange(ended_, true)) return;
   logInfo("EndLead");
   MGameSwitch::GetGameLogicActiveStatue(true);
   UIManager::Instance().PopPanel(false);

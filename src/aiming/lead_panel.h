@@ -4,10 +4,15 @@
 #include <vector>
 
 #include "common/prelude.h"
+#include "engine/animation/clip.h"
 #include "engine/render/picture.h"
 #include "shell/base_panel.h"
 
 enum class BoostType;
+
+// The first lesson's finger: from beside the launcher it glides onto the bubble to shoot at, rests there and fades,
+// over and over. The points are anchored positions in its window.
+Clip firstShotGlide(Vec2 launcher, Vec2 target);
 
 // The tutorial laid over a level that has just opened. It runs a short script of steps, one after the other; each
 // step shows something and waits until a listener of the player's answer marks it done. The last step closes it.
@@ -44,7 +49,7 @@ class LeadPanel : public BasePanel {
   void AddStep(Action logic);
   void SettingLead(Action addstep1, Action addstep2 = {}, Action addstep3 = {});
   Routine IE_LevelLeadStep();
-  // The last step of every script.
+  // The last step of every script. It closes the panel once, also when a listener has ended the lesson before.
   void EndLead();
   // What a listener calls when the player has done what a step asks. A second call does nothing.
   void MarkStepDone(int step);
@@ -87,6 +92,7 @@ class LeadPanel : public BasePanel {
   std::vector<Action> List_levelLeadStep;
   std::vector<bool> List_levelleadStepBool;
   Action recoverLogic_;
+  bool ended_ = false;  // the panel has been closed
 
   LeadMode mLeadMode = LeadMode::none;
   bool walkthroughFound_ = false;

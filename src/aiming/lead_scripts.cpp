@@ -118,12 +118,14 @@ void LeadPanel::attachListeners(int openingLevel) {
       MarkStepDone(0);
       logInfo("NextStep");
     });
-    // The finger shows the shot for a moment before the field may be touched.
+    // The finger shows the shot for a moment before the field may be touched. The press is then the first shot: the
+    // lesson gives way at once rather than at its next look, so that the release fires however short the tap.
     onControl(Lead1, "Step2", PointerDown, [this] {
       if (!Lead1->at<Button>("Step2")->enabled()) return;
       MarkStepDone(1);
       logInfo("NextStep2");
       switchGameLogicOn();
+      EndLead();
     });
   } else if (openingLevel == 2) {
     // The tap lands on the lesson, not on the bubble beneath it, so it swaps the bubbles itself, as it says it will;

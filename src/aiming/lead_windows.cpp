@@ -1,8 +1,11 @@
+#include <cmath>
+
 #include "aiming/aim.h"
 #include "aiming/element_tutorials.h"
 #include "aiming/lead_click.h"
 #include "aiming/lead_panel.h"
 #include "common/layers.h"
+#include "engine/animation/clip_player.h"
 #include "engine/build/spawn.h"
 #include "engine/render/camera.h"
 #include "engine/ui/image.h"
@@ -108,7 +111,56 @@ void layWallBounce(const Object& window) {
   window.at("Target")->position(end);
 }
 
+// The bubble that the first lesson points at: of the lowest row, the one nearest above the launcher.
+Ref<Object> firstShotBubble(const Object& bubbles, float launcherX) {
+  constexpr float kSameRow = 0.1f;  // world units; rows lie 0.58 apart
+  Ref<Object> chosen;
+  for (const Ref<Object>& bubble : bubbles.children()) {
+    if (!chosen) {
+      chosen = bubble;
+      continue;
+    }
+    const Vec2 at = bubble->position();
+    const Vec2 best = chosen->position();
+    const bool lower = at.y < best.y - kSameRow;
+    const bool nearerInRow =
+        std::abs(at.y - best.y) <= kSameRow && std::abs(at.x - launcherX) < std::abs(best.x - launcherX);
+    if (lower || nearerInRow) chosen = bubble;
+  }
+  return chosen;
+}
+
+// Where a point of the panels' layer lies in the anchored coordinates that the child's clips key; the child goes there.
+Vec2 anchoredAt(Object& child, Vec2 panelPoint) {
+  child.position(panelPoint);
+  return child.anchoredPosition();
+}
+
+// The ring on the bubble and the finger's way from the launcher to it, where the screen's height has put both.
+void layFirstShot(const Object& step) {
+  const Ref<DrawLine> aim = DrawLine::GetDraswLine();
+  const Ref<Object> bubbles = findObject(kFieldBubbles);
+  if (!aim || !bubbles) return;
+  const Vec2 launcher = aim->object().position();
+  const Ref<Object> target = firstShotBubble(*bubbles, launcher.x);
+  if (!target) return;
+  const Vec2 onBubble = anchoredAt(*step.at("Ring"), fieldToPanels(target->position()));
+  const Vec2 fromLauncher = anchoredAt(*step.at("Finger"), fieldToPanels(launcher));
+  if (const Ref<ClipPlayer> player = step.get<ClipPlayer>())
+    player->clips = std::make_shared<const std::vector<Clip>>(std::vector{firstShotGlide(fromLauncher, onBubble)});
+}
+
 }  // namespace
+
+Clip firstShotGlide(Vec2 launcher, Vec2 target) {
+  constexpr Vec2 kBesideLauncher{40, 40};
+  const Vec2 from = launcher + kBesideLauncher;
+  return Clip("glide", 1.5f)
+      .looping()
+      .x("Finger", {{0, from.x}, {0.9f, target.x, Ease::InOutQuad}, {1.5f, target.x}})
+      .y("Finger", {{0, from.y}, {0.9f, target.y, Ease::InOutQuad}, {1.5f, target.y}})
+      .alpha("Finger/Hand", {{0, 0}, {0.2f, 1}, {1.3f, 1}, {1.5f, 0}});
+}
 
 Ref<Object> LeadPanel::makeWindow(const std::string& windowTemplate) {
   if (windowTemplate.empty()) return {};
@@ -129,6 +181,7 @@ void LeadPanel::LeadPlaySwipeScreen() {
   Lead1->get<Image>()->color = kSeeThrough;
   Lead1->child(0)->active(false);
   const Ref<Object> swipe = Lead1->child(1);
+  layFirstShot(*swipe);
   swipe->active(true);
   const Ref<Button> button = swipe->get<Button>();
   button->enabled(false);

@@ -11,9 +11,11 @@
 #include "common/boost_type.h"
 #include "common/layers.h"
 #include "drive/driver.h"
+#include "engine/animation/clip_player.h"
 #include "engine/audio/sound.h"
 #include "engine/render/camera.h"
 #include "engine/ui/image.h"
+#include "engine/ui/widgets.h"
 #include "play/mainscript.h"
 #include "play/running_level.h"
 #include "progress/player_store.h"
@@ -71,6 +73,73 @@ TEST(FirstLesson, OpensAfterTheFirstBubbleHoldsTheLevelAndMovesOnAtEachTap) {
   EXPECT_TRUE(game.waitUntil([] { return mainscript::Instance->shotsFired() == 1; }, 1));
   EXPECT_FALSE(MGameSwitch::LeadManager::IsOpenLead());  // a replay shows none
 }
+
+// Through the first window, to the finger that shows the shot, until the field may be touched.
+void reachTheFirstShot(Driver& game) {
+  waitForLesson(game);
+  game.tap("Step1/btn");
+  ASSERT_TRUE(game.waitUntil([&] { return game.shown("Step2"); }, 0.25f));
+  ASSERT_TRUE(game.waitUntil([&] { return game.find("Step2")->get<Button>()->enabled(); }, 2));
+}
+
+DriverOptions firstLessonOn(Vec2 screen) {
+  DriverOptions options = lesson(1);
+  options.game.size = screen;
+  return options;
+}
+
+// Screen pixels from the nearest bubble of the field's lowest row.
+float offTheLowestRow(Vec2 pixel) {
+  const Camera& field = *findObject<Camera>(cameras::kWorld);
+  const auto& bubbles = findObject("-Meshes/-Ball")->children();
+  const float lowest =
+      std::ranges::min(bubbles, {}, [](const Ref<Object>& bubble) { return bubble->position().y; })->position().y;
+  float nearest = 1e9f;
+  for (const Ref<Object>& bubble : bubbles) {
+    if (bubble->position().y < lowest + 0.1f)
+      nearest = std::min(nearest, glm::distance(pixel, field.worldToScreen(bubble->position())));
+  }
+  return nearest;
+}
+
+// The field lies higher on the tall screen than on the short one; the ring and the end of the finger's way follow it.
+void ringAndFingerOnTheLowestRow(Vec2 screen) {
+  Driver game(firstLessonOn(screen));
+  reachTheFirstShot(game);
+  constexpr float kBubbleRadiusPixels = 30;
+  EXPECT_LT(offTheLowestRow(game.centreOf("Step2/Ring")), kBubbleRadiusPixels);
+  // The finger rests on its point from 0.9 s to 1.5 s of its glide, each time round.
+  const ClipPlayer& glide = *game.find("Step2")->get<ClipPlayer>();
+  ASSERT_TRUE(game.waitUntil([&] { return glide.time() > 1.1f; }, 2));
+  EXPECT_LT(offTheLowestRow(game.centreOf("Step2/Finger")), kBubbleRadiusPixels);
+}
+
+TEST(FirstLesson, RingsABubbleOfTheLowestRowOnTheShortScreen) { ringAndFingerOnTheLowestRow({720, 1280}); }
+TEST(FirstLesson, RingsABubbleOfTheLowestRowOnTheTallScreen) { ringAndFingerOnTheLowestRow({720, 1600}); }
+
+// The shortest tap that shoots in play also ends the lesson and shoots, towards the ring that it was made on, where
+// the green shot pops the green group. The lesson looks at its steps every few ticks: a tap that ends it on the tick of
+// a look must close it alone, and not the main menu under it too.
+void tapOnTheRing(Vec2 screen, int ticksHeld, int ticksWaited = 0) {
+  Driver game(firstLessonOn(screen));
+  reachTheFirstShot(game);
+  game.tick(ticksWaited);
+  game.pressScreen(game.centreOf("Step2/Ring"));
+  game.tick(ticksHeld - 1);
+  game.release();
+  EXPECT_TRUE(game.waitUntil([] { return mainscript::Instance->shotsFired() == 1; }, 1)) << "the tap shot nothing";
+  EXPECT_TRUE(game.waitUntil([] { return mainscript::Score > 0; }, 3)) << "the shot popped nothing";
+  EXPECT_EQ(game.panels(), std::vector<std::string>{"MainMenuPanel"});
+}
+
+TEST(FirstLesson, ATapOfTwoTicksShootsOnTheTallScreen) { tapOnTheRing({720, 1600}, 2); }
+
+class FirstLessonTapOfOneTick : public testing::TestWithParam<int> {};
+
+TEST_P(FirstLessonTapOfOneTick, Shoots) { tapOnTheRing({720, 1280}, 1, GetParam()); }
+
+INSTANTIATE_TEST_SUITE_P(OnEachTickBetweenTwoLooks, FirstLessonTapOfOneTick,
+    testing::Range(0, int(LeadPanel::kStepPollSeconds* kTicksPerSecond + 0.5f)));
 
 enum class WallBounceEnd { windowPoint, spotPressed, spotCalled };
 

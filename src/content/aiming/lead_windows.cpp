@@ -20,7 +20,7 @@ constexpr Vec2 onScreen(Vec2 world) { return world * kPixelsPerUnit; }
 
 constexpr Vec2 kLauncher = onScreen(kLauncherSlot);
 constexpr Vec2 kNext = onScreen(kNextSlot);
-// The green group of the first level, right above the launcher.
+// The green group of the first level, right above the launcher; the lesson moves the ring onto it on every screen.
 constexpr Vec2 kFirstTarget = onScreen({-0.165f, 1.82f});
 // The wall-bounce lesson: the shot meets the left wall there and goes on to the yellow group.
 constexpr Vec2 kWallPoint{-332, 78};
@@ -66,10 +66,6 @@ std::vector<Node> dotsAlong(Vec2 from, Vec2 to, int count, int firstNumber = 0) 
 // clang-format off
 // Shooting: the bear explains, then a finger shows the tap; any press on the field fires.
 Node firstShotWindow() {
-  const Clip glide = Clip("glide", 1.5f).looping()
-      .x("Finger", {{0, kLauncher.x + 40}, {0.9f, kFirstTarget.x, Ease::InOutQuad}, {1.5f, kFirstTarget.x}})
-      .y("Finger", {{0, kLauncher.y + 40}, {0.9f, kFirstTarget.y, Ease::InOutQuad}, {1.5f, kFirstTarget.y}})
-      .alpha("Finger/Hand", {{0, 0}, {0.2f, 1}, {1.3f, 1}, {1.5f, 0}});
   return sheet("LevelLead_1").stretch().add(
       node("Step1",
           ui::backdrop("Shade").tint(kFirstStepShade),
@@ -79,7 +75,7 @@ Node firstShotWindow() {
           pulsingRing("Ring", 150).at(kFirstTarget),
           node("Finger", image("Hand", "ui/finger")).at(kFirstTarget),
           ui::pill("Tip", {520, 80}).at(0, -60).add(ui::label("Text", "Tap where you want to shoot", ui::ink(32), 480))),
-          {glide}).inactive());
+          {firstShotGlide(kLauncher, kFirstTarget)}).inactive());
 }
 
 // Swapping: a finger on the waiting bubble.
