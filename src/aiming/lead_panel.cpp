@@ -3,7 +3,6 @@
 #include "aiming/booster_overlay.h"
 #include "aiming/idle_hint.h"
 #include "board/game_switches.h"
-#include "common/boost_type.h"
 #include "common/layers.h"
 #include "shell/ui_manager.h"
 
@@ -12,9 +11,7 @@ namespace {
 // An armed rainbow or fire bubble keeps the idle hint paused until it is fired or taken back.
 bool boosterArmed() {
   const Ref<BoostMaskContral> overlay = BoostMaskContral::GetBoostMaskContral();
-  if (!overlay) return false;
-  const BoostType armed = overlay->GetBoostType();
-  return armed == BoostType::ColorBallBoost || armed == BoostType::FireBallBoost;
+  return overlay && overlay->armed();
 }
 
 }  // namespace
