@@ -10,8 +10,8 @@ constexpr float kReflectionReach = 100;
 constexpr float kLeastRisePerBounce = 0.5f;
 
 bool isBubble(const CastHit& hit) { return hit.object->layer() == layer::kBall; }
-bool isSoap(const CastHit& hit) { return isBubble(hit) && letsAShotThrough(hit.object->tag()); }
-bool isOrdinaryBubble(const CastHit& hit) { return isBubble(hit) && !isSoap(hit); }
+bool letsTheShotThrough(const CastHit& hit) { return isBubble(hit) && letsAShotThrough(hit.object->tag()); }
+bool isOrdinaryBubble(const CastHit& hit) { return isBubble(hit) && !letsTheShotThrough(hit); }
 bool isCeiling(const CastHit& hit) { return hit.object->name() == "TopBorder"; }
 
 // The ceiling counts as one too.
@@ -47,7 +47,7 @@ void DrawLine::followPath() {
     }
 
     HideProplightPoint();
-    if (!isSoap(hit)) return isPassSoap ? endBehindSoap(hit) : endOn(hit);
+    if (!letsTheShotThrough(hit)) return isPassSoap ? endBehindSoap(hit) : endOn(hit);
     // The preview stays at the first soap bubble, although the shot goes on.
     if (!std::exchange(isPassSoap, true)) endOn(hit);
   }
@@ -104,7 +104,7 @@ Vec2 DrawLine::ShowLightPoint2(Vec2 start, Vec2 middle) {
 void DrawLine::RefractionHitData(HitData& data, Vec2 start, const CastHit& wall) {
   ++RayRefractionNumber;
   for (const CastHit& hit : castMirrored(start, wall.point, kReflectionReach)) {
-    if (isSoap(hit) && !data.hitSoap) data.hitSoap = hit;
+    if (letsTheShotThrough(hit) && !data.hitSoap) data.hitSoap = hit;
 
     const bool endsHere = isOrdinaryBubble(hit) || isCeiling(hit);
     const bool atOtherWall = isWall(hit) && hit.object != wall.object;

@@ -52,10 +52,13 @@ class mainscript final : public Component {
   int bounceCounter = 0;   // resolved shots that popped nothing
   float dropDownTime = 0;  // until then a shot's speed is left alone; 0 when no such time is set
 
-  // The shot in flight. Only that shot's own post-landing sequence empties these: the bouts that special bubbles
+  // The shot in flight, from its launch. Of the bouts, only the shot's own empties these; those that special bubbles
   // or the key V start meanwhile leave them alone, so the next shot, the loss test and the scroll go on waiting.
-  Ref<Object> newBall;                        // the shot, until its fall pass is over
-  Ref<Object> newBall2;                       // the shot, until its post-landing sequence starts
+  // Being weak, both also read as empty once the shot is removed: a shot that pops is, a tick before its bout drops
+  // what no longer hangs. A bubble that reaches a cup while it still counts as flying empties newBall2
+  // (ball::SplashDestroy).
+  Ref<Object> newBall;                        // the shot, until its bout's fall pass is over
+  Ref<Object> newBall2;                       // the shot, until its bout starts
   Ref<Object> checkBall;                      // a bubble that has come to rest and waits to be resolved
   Vec2 GetShotBallHitPosition{0};             // where the last shot landed; pops spread from here
   bool IsNeedDelay = false;                   // a pop sequence has yet to hand out its pops

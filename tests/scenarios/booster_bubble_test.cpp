@@ -3,7 +3,6 @@
 #include <array>
 
 #include "board/bubble_count.h"
-#include "board/field_scroll.h"
 #include "board/hex_grid.h"
 #include "board/level_builder.h"
 #include "engine/render/drawable.h"
@@ -12,6 +11,7 @@
 #include "play/running_level.h"
 #include "play/shot_release.h"
 #include "play/table.h"
+#include "specials/color_changer.h"
 
 namespace {
 
@@ -40,43 +40,80 @@ TEST(FireBubble, BurnsStoneAndTheLastMissWithoutCostingAMove) {
   EXPECT_FALSE(table.game.shown("BoostMask"));
 }
 
+struct Burn {
+  std::vector<std::string> rows;
+  bool lastMove = false;  // a shot let go meanwhile would take the level's last move
+  bool pressV = false;
+};
+
 // Bouts that a fire bubble does not end come while it burns its way through the field. Until it has ended, a quick
-// player's taps fire nothing, the level is not lost and the field holds still; the next shot then keeps its colour.
-void tapWhileTheFireBubbleBurns(const std::vector<std::string>& rows, bool pressV) {
-  Table table({.rows = rows});
+// player's taps fire nothing and swap nothing, the ban on shooting holds, the level is not lost and the field holds
+// still. The next shot then keeps its colour.
+void tapWhileTheFireBubbleBurns(const Burn& burn) {
+  constexpr float kLongestFireFlight = 6;  // it takes about 3 s
+  constexpr float kScrollComesToRest = 3;
+  Table table({.moves = burn.lastMove ? 2 : 30, .rows = burn.rows});
+  if (burn.lastMove) {
+    leaveAMiss(table, green, int(burn.rows.size()), 5);
+    table.game.wait(kScrollComesToRest);  // the miss has lowered the field's lowest row
+  }
   table.arm("FireBallBoost");
   const int bubbles = table.liveBubbles();
+  const Ref<Object> field = findObject("-Meshes");
+  const float height = field->position().y;
   const Ref<Object> fire = table.shoot({-4, play::kFlattestRelease});
-  if (pressV) table.game.key('v');
-  while (fire && fire->get<ball>()->setTarget) {
+  const int fired = play::turn().shotsFired();
+  const auto flying = [&] { return fire && fire->get<ball>()->setTarget; };
+
+  bool secondShot = false, swapped = false, banLifted = false, lost = false, scrolled = false;
+  table.game.afterEachTick([&] {
+    if (!flying()) return;
+    secondShot |= play::turn().shotsFired() != fired;
+    banLifted |= Ball_ChangeColorBall::IsCoudShotBall();
+    lost |= play::turn().lossCheckPending() || play::status() == GameState::GameOver;
+    scrolled |= field->position().y != height;
+  });
+  if (burn.pressV) table.game.key('v');
+  for (const float end = gameTime() + kLongestFireFlight; flying() && gameTime() < end;) {
     table.game.shoot({0, 2});
-    ASSERT_EQ(play::turn().shotsFired(), 1) << "a second shot left while the fire bubble flies";
     if (const Ref<Object> next = play::nextBubble(); next && play::launcherBubble()) {
       const Ref<Object> loaded = play::launcherBubble();
       table.game.press(next->position());
       table.game.release();
-      EXPECT_EQ(play::launcherBubble(), loaded) << "swapped while the fire bubble flies";
+      swapped |= play::launcherBubble() != loaded;
     }
-    EXPECT_NE(play::status(), GameState::GameOver) << "lost while the fire bubble flies";
-    EXPECT_FALSE(CheckMeshMove::GetMeshMovestatue()) << "the field scrolls under the fire bubble";
   }
+  table.game.afterEachTick({});
+  EXPECT_FALSE(secondShot) << "a second shot left while the fire bubble flies";
+  EXPECT_FALSE(swapped) << "swapped while the fire bubble flies";
+  EXPECT_FALSE(banLifted) << "the ban on shooting lifted while the fire bubble flies";
+  EXPECT_FALSE(lost) << "lost while the fire bubble flies";
+  EXPECT_FALSE(scrolled) << "the field scrolls under the fire bubble";
+  ASSERT_FALSE(flying()) << "the fire bubble never ends";
   EXPECT_LT(table.liveBubbles(), bubbles - 10) << "the fire bubble burnt little";
   table.settle();
 
   const int score = mainscript::Score;
-  const Ref<Object> next = table.shoot(blue, 2, 5);
+  table.ready();
+  table.load(blue);
+  const Ref<Object> next = table.shoot({0, 2});
+  ASSERT_TRUE(next);
   EXPECT_EQ(next->tag(), "blue");
-  table.settle();
-  EXPECT_FALSE(next) << "the next shot joined no group";
+  EXPECT_TRUE(table.game.waitUntil([&] { return !next; }, 3)) << "the next shot joined no group";
   EXPECT_GT(mainscript::Score, score);
 }
 
+// The field stands tall enough to scroll down once the fire bubble has burnt its lowest rows.
 TEST(FireBubble, NoOtherShotLeavesWhileItSetsOffBombsAndLightning) {
-  tapWhileTheFireBubbleBurns({"bbbbbbbbbbb", "bbbbbbbbbb.", "*!*!*!*!*!*", "!*!*!*!*!*.", "*!*!*!*!*!*"}, false);
+  std::vector<std::string> rows(15, "bbbbbbbbbbb");
+  rows.insert(rows.end(), {"bbbbbbbbbb.", "*!*!*!*!*!*", "!*!*!*!*!*.", "*!*!*!*!*!*"});
+  tapWhileTheFireBubbleBurns({.rows = rows});
 }
 
 TEST(FireBubble, NoOtherShotLeavesAfterTheKeyVStartsABoutWhileItBurns) {
-  tapWhileTheFireBubbleBurns(std::vector<std::string>(6, "bbbbbbbbbbb"), true);
+  std::vector<std::string> rows(6, "bbbbbbbbbbb");
+  rows.front() = "gbbbbbbbbbb";  // the launcher gives a bubble only a colour that the field holds
+  tapWhileTheFireBubbleBurns({.rows = rows, .lastMove = true, .pressV = true});
 }
 
 TEST(FireBubble, MirrorsAtTheWallAndEndsAtTheTopOfTheView) {

@@ -130,6 +130,31 @@ TEST(ColorChanger, TakesAnotherFieldColourAfterABoutUnlessOutOfView) {
   EXPECT_EQ(table.bubble(0, 0)->tag(), "blue");
 }
 
+// The key V sets off a bout of the field's own, and its notice lifts the ban on shooting a moment later. A shot fired
+// within that moment has set the ban for its own turn: the next shot waits until the colour changers have turned after
+// it.
+TEST(ColorChanger, AShotFiredJustAfterABoutsNoticeHoldsTheNextUntilTheChangersTurnAgain) {
+  Table table({.rows = {"xrgrgrgrgrb", "rgrgrgrgrg."}});
+  const Ref<Object> changer = table.bubble(0, 0);
+  table.game.key('v');
+  ASSERT_TRUE(table.game.waitUntil([&] { return changer->get<Sprite>()->color.a < 1; }, 2))
+      << "the bout gave no notice";
+
+  int turns = 0;
+  std::string colour = changer->tag();
+  table.game.afterEachTick([&] {
+    if (changer->tag() == colour) return;
+    colour = changer->tag();
+    ++turns;
+  });
+  table.load(blue);
+  const Ref<Object> shot = table.shoot(table.cell(2, 5)->position());
+  ASSERT_TRUE(table.game.waitUntil(shotWouldBeAccepted, 3)) << "the turn never ended";
+  table.game.afterEachTick({});
+  EXPECT_EQ(table.bubble(2, 5), shot) << "the shot was to miss";
+  EXPECT_EQ(turns, 2) << "once after the bout and once after the shot, before the next may go";
+}
+
 TEST(ColorChanger, KeepsItsColourWhenTheFieldHasNoOther) {
   Table table({.rows = {"x##########"}});
   table.shoot(blue, 1, 7);
