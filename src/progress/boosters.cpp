@@ -3,7 +3,6 @@
 #include "aiming/booster_overlay.h"
 #include "board/game_switches.h"
 #include "board/grid.h"
-#include "board/level_data.h"
 #include "engine/ui/widgets.h"
 #include "play/ball.h"
 #include "play/mainscript.h"
@@ -169,6 +168,6 @@ Routine InitScript::PlayAddFiveStepEffect() {
   EffectIsPlaying = true;
   const Ref<Object> button = findObject("Canvas/5BallsBoost");
   co_await flyFiveMoves(button->at("Vfx_AddFive"), button->position(), movesCounterPosition());
-  LevelData::LimitAmount(LevelData::LimitAmount() + kExtraMoves);
+  Grid::GrantMoves(kExtraMoves);
   EffectIsPlaying = false;
 }
