@@ -129,9 +129,12 @@ void InitScript::SpendBoost(BoostType boostType, bool Infinite) {
 }
 
 bool InitScript::armBubble(BoostType boostType) {
-  swapPending_ = mainscript::Instance->ChangeBoostNewAnimation(whileAlive([this, boostType] {
+  swapPending_ = mainscript::Instance->ChangeBoostNewAnimation(whileAlive([this, boostType](Ref<Object> loaded) {
     swapPending_ = false;
-    mainscript::Instance->GetBoxCatapult_Grid()->Busy()->get<ball>()->SetBoost(boostType);
+    if (loaded) return loaded->get<ball>()->SetBoost(boostType);
+    // It never took effect, so the level does not count it as used.
+    restock(boostType);
+    tally(boostType, -1);
   }));
   if (!swapPending_) return false;
 
@@ -153,15 +156,20 @@ void InitScript::takeBack(BoostType boostType) {
 bool InitScript::RecoverBoost(BoostType boostType) {
   const bool accepted = mainscript::Instance->RcoverChangeBoostNewAnimation(whileAlive([this, boostType] {
     swapPending_ = false;
-    UsingBoostTypeNumber(kNoBooster);
     mainscript::Instance->GetBoxSecond_Grid()->Busy()->get<ball>()->RecoverBoost();
-    BoostMaskContral::GetBoostMaskContral()->GetBoostType(BoostType::None);
-    GetGameData::AddGamePropData(boostType, isFreeBubble(boostType) ? 0 : 1);
+    restock(boostType);
   }));
   if (!accepted) return false;
   swapPending_ = true;
   BoostMaskContral::GetBoostMaskContral()->HidePanel();
   return true;
+}
+
+void InitScript::restock(BoostType boostType) {
+  BoostActivated = false;
+  UsingBoostTypeNumber(kNoBooster);
+  BoostMaskContral::GetBoostMaskContral()->GetBoostType(BoostType::None);
+  GetGameData::AddGamePropData(boostType, isFreeBubble(boostType) ? 0 : 1);
 }
 
 Routine InitScript::PlayAddFiveStepEffect() {

@@ -36,7 +36,8 @@ void shootEveryMoveLeft(Table& table) {
   for (int shot = 0; moves() >= 1; ++shot) {
     ASSERT_TRUE(readyWithinAMoment(table)) << moves() << " moves left and nothing to shoot";
     if (moves() >= 2) {
-      EXPECT_TRUE(table.game.waitUntil([] { return bool(play::nextBubble()); }, kRefill)) << "no next bubble with " << moves() << " moves left";
+      EXPECT_TRUE(table.game.waitUntil([] { return bool(play::nextBubble()); }, kRefill))
+          << "no next bubble with " << moves() << " moves left";
     }
     table.game.shoot(kAims.at(shot % kAims.size()));
   }
