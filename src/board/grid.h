@@ -20,8 +20,6 @@ class Grid final : public Component {
   // On "boxCatapult".
   Ref<Object> boxSecond;  // set by the scene
   Ref<Object> LastShotBall;
-  // On "boxSecond": bubbles made so far. The first two need no permission.
-  int mCreatball = 0;
 
   // The occupant. Writing none is ignored: a falling bubble keeps its cell until it is removed.
   Ref<Object> Busy() const { return busy; }
@@ -34,6 +32,8 @@ class Grid final : public Component {
   Ref<Object> CreatTopStar() const;
 
   // launcher_slots.cpp
+  // Moves given during the level, by a booster or the continue offer: every one of them can be shot.
+  static void GrantMoves(int moves);
   // Lets the next-bubble slot make one more.
   void CouldCreatBall(bool allowed);
   // Puts the bubble made last back on the next-bubble slot, if it is still waiting to be shot.
@@ -69,6 +69,8 @@ class Grid final : public Component {
   Ref<Object> LastBoxCatapultBusy;
   Ref<Object> LastBoxSecond;
   Ref<bouncer> Catapult;
+  // On "boxSecond": bubbles made so far, and whether one more may be made. The first two need no permission.
+  int mCreatball = 0;
   bool IsCouldCreatBall = true;
   bool boxCatapultIsNull = true;  // emptied by a launch, not by accident
   int BoxSecondNumber = 0;

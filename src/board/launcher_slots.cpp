@@ -129,6 +129,16 @@ void Grid::BoxSecondCreatBall() {
   if (statusAllowsNewBubbles()) makeBubble();
 }
 
+void Grid::GrantMoves(int moves) {
+  LevelData::LimitAmount(LevelData::LimitAmount() + float(moves));
+  // Launches made with one move or none left made no bubble, and their leaves to make one came to a single one: so
+  // the next slot may again make both bubbles freely, as at the start. It only ever fills itself when it is empty.
+  if (!mainscript::Instance) return;
+  Grid& next = *mainscript::Instance->GetBoxSecond_Grid();
+  next.mCreatball = 0;
+  next.IsCouldCreatBall = true;
+}
+
 void Grid::CouldCreatBall(bool allowed) {
   if (mCreatball >= kFreeBubbles) IsCouldCreatBall = allowed;
 }

@@ -28,7 +28,7 @@ class LevelData {
   static inline CellMap map{};
   static inline const int MaxLevel = LevelManage::Instance().GameMaxLevel;
 
-  // The moves left; never below 0.
+  // The moves left; never below 0. Moves given during play go through Grid::GrantMoves.
   static float LimitAmount() { return limitAmount; }
   static void LimitAmount(float moves) { limitAmount = std::max(moves, 0.0f); }
 

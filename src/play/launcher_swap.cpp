@@ -32,6 +32,9 @@ void slideAndLoad(Ref<Object> bubble, Ref<Object> slot, float duration) {
 
 void swish() { SoundBase::Instance->mAudioSource->playOnce(SoundBase::Instance->swish.at(0)); }
 
+// The win's bonus shots take the launcher's bubbles: a booster still on its way in never takes effect.
+bool wonMeanwhile() { return status() == GameState::Win; }
+
 bool nextBubbleWaits() { return nextBubble() && !nextBubble()->get<ball>()->HadShoot; }
 
 }  // namespace
@@ -79,7 +82,7 @@ void mainscript::ChangeBoost() {
   tween::scale(leaving, kWaitingScale, kSlideTime);
 }
 
-bool mainscript::ChangeBoostNewAnimation(Action makeBooster) {
+bool mainscript::ChangeBoostNewAnimation(BoosterMaker makeBooster) {
   ThreadManager::UpdateCountDownTime();
   if (!mayExchange()) return false;
   insertBooster(std::move(makeBooster));
@@ -87,7 +90,12 @@ bool mainscript::ChangeBoostNewAnimation(Action makeBooster) {
 }
 
 // The next bubble shrinks away and comes back in the launcher as the booster.
-void mainscript::insertBooster(Action makeBooster) {
+void mainscript::insertBooster(BoosterMaker makeBooster) {
+  if (wonMeanwhile()) {
+    IsChangingBoost = false;
+    if (makeBooster) makeBooster(nullptr);
+    return;
+  }
   IsChangingBoost = true;
   if (!nextBubbleWaits() || nextBubble() == launcherBubble()) {
     if (!nextBubble()) GetBoxSecond_Grid()->BoxSecondCreatBall();
@@ -102,8 +110,13 @@ void mainscript::insertBooster(Action makeBooster) {
   tween::scale(exchange.arriving, 0, kShrinkTime);
   tween::scale(exchange.leaving, kWaitingScale, kSlideTime);
   after(kSlideTime, [this, makeBooster, booster = exchange.arriving] {
-    if (makeBooster) makeBooster();
-    booster->position(boxCatapult->position());
+    // The win's bonus shots may have fired it meanwhile; then it flies on, plain.
+    const bool loaded = booster && launcherBubble() == booster;
+    const bool takesEffect = loaded && !wonMeanwhile();
+    if (!takesEffect) BallIsBoost = false;
+    if (makeBooster) makeBooster(takesEffect ? booster : nullptr);
+    if (!booster) return;
+    if (loaded) booster->position(boxCatapult->position());
     tween::scale(booster, 1, kShrinkTime);
   });
 }

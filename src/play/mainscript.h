@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <functional>
 #include <map>
 #include <optional>
 #include <string>
@@ -97,9 +98,11 @@ class mainscript final : public Component {
   // launcher_swap.cpp
   Ref<Object> createFirstBall(Vec2 position);
   void ChangeBoost();
+  // Makes the booster of the bubble that went into the launcher; given none when the level was won before it got in.
+  using BoosterMaker = std::function<void(Ref<Object> loaded)>;
   // Put a booster into the launcher, or take it out. True means that the action will run, once the bubble to be
   // changed is in the launcher slot (going in) or the next-bubble slot (going out); false that nothing happens.
-  bool ChangeBoostNewAnimation(Action makeBooster);
+  bool ChangeBoostNewAnimation(BoosterMaker makeBooster);
   bool RcoverChangeBoostNewAnimation(Action makePlain);
   bool GetIsChangingBoost() const { return IsChangingBoost; }
   static void UpdateBallLayer(const Object& bubble, int order);
@@ -152,7 +155,7 @@ class mainscript final : public Component {
   };
   Exchange exchangeSlots(int arrivingOrder, int leavingOrder);
   bool mayExchange() const;
-  void insertBooster(Action makeBooster);
+  void insertBooster(BoosterMaker makeBooster);
   void DelayUpdateChangingBoost() { IsChangingBoost = false; }
 
   Routine CheckColors();

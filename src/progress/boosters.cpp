@@ -3,7 +3,6 @@
 #include "aiming/booster_overlay.h"
 #include "board/game_switches.h"
 #include "board/grid.h"
-#include "board/level_data.h"
 #include "engine/ui/widgets.h"
 #include "play/ball.h"
 #include "play/mainscript.h"
@@ -130,9 +129,12 @@ void InitScript::SpendBoost(BoostType boostType, bool Infinite) {
 }
 
 bool InitScript::armBubble(BoostType boostType) {
-  swapPending_ = mainscript::Instance->ChangeBoostNewAnimation(whileAlive([this, boostType] {
+  swapPending_ = mainscript::Instance->ChangeBoostNewAnimation(whileAlive([this, boostType](Ref<Object> loaded) {
     swapPending_ = false;
-    mainscript::Instance->GetBoxCatapult_Grid()->Busy()->get<ball>()->SetBoost(boostType);
+    if (loaded) return loaded->get<ball>()->SetBoost(boostType);
+    // It never took effect, so the level does not count it as used.
+    restock(boostType);
+    tally(boostType, -1);
   }));
   if (!swapPending_) return false;
 
@@ -154,10 +156,8 @@ void InitScript::takeBack(BoostType boostType) {
 bool InitScript::RecoverBoost(BoostType boostType) {
   const bool accepted = mainscript::Instance->RcoverChangeBoostNewAnimation(whileAlive([this, boostType] {
     swapPending_ = false;
-    UsingBoostTypeNumber(kNoBooster);
     mainscript::Instance->GetBoxSecond_Grid()->Busy()->get<ball>()->RecoverBoost();
-    BoostMaskContral::GetBoostMaskContral()->GetBoostType(BoostType::None);
-    GetGameData::AddGamePropData(boostType, isFreeBubble(boostType) ? 0 : 1);
+    restock(boostType);
   }));
   if (!accepted) return false;
   swapPending_ = true;
@@ -165,10 +165,17 @@ bool InitScript::RecoverBoost(BoostType boostType) {
   return true;
 }
 
+void InitScript::restock(BoostType boostType) {
+  BoostActivated = false;
+  UsingBoostTypeNumber(kNoBooster);
+  BoostMaskContral::GetBoostMaskContral()->GetBoostType(BoostType::None);
+  GetGameData::AddGamePropData(boostType, isFreeBubble(boostType) ? 0 : 1);
+}
+
 Routine InitScript::PlayAddFiveStepEffect() {
   EffectIsPlaying = true;
   const Ref<Object> button = findObject("Canvas/5BallsBoost");
   co_await flyFiveMoves(button->at("Vfx_AddFive"), button->position(), movesCounterPosition());
-  LevelData::LimitAmount(LevelData::LimitAmount() + kExtraMoves);
+  Grid::GrantMoves(kExtraMoves);
   EffectIsPlaying = false;
 }

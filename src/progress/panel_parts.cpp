@@ -1,10 +1,8 @@
 #include "progress/panel_parts.h"
 
 #include "board/grid.h"
-#include "board/level_data.h"
 #include "board/level_status.h"
 #include "engine/ui/image.h"
-#include "play/mainscript.h"
 #include "progress/game_data.h"
 #include "shell/base_panel.h"
 
@@ -18,7 +16,6 @@ void dimBackdrop(const Object& panel) { BasePanel::SettingBGPanelColor(panel.at<
 std::string levelCaption() { return fmt::format("Level {}", GetGameData::GetOpeningLevel()); }
 
 void resumeLevelWith(int moves) {
-  LevelData::LimitAmount(LevelData::LimitAmount() + float(moves));
-  mainscript::Instance->GetBoxSecond_Grid()->mCreatball = 0;
+  Grid::GrantMoves(moves);
   GamePlay::Instance->GameStatus(GameState::WaitAfterClose);
 }

@@ -76,6 +76,8 @@ class InitScript : public Component {
   void showStock(BoostType boostType, int stock);
   bool armBubble(BoostType boostType);
   void takeBack(BoostType boostType);
+  // The booster bubble goes back to stock, unless it is unlimited, and nothing is left armed.
+  void restock(BoostType boostType);
   void showSceneControls();
   void storeOnLeaving();
   Routine PlayAddFiveStepEffect();
