@@ -17,8 +17,8 @@ void refuseEveryShot(Driver&) { MGameSwitch::IsBanGameingClickShot = true; }
 
 struct Hold {
   const char* what;
-  void (*cause)(Driver&);  // once the level is ready for its first shot
-  int Outcome::*stall;     // the one count that it must raise, if any
+  void (*cause)(Driver&);           // once the level is ready for its first shot
+  int Outcome::*stall;              // the one count that it must raise, if any
   void (*undo)(Driver&) = nullptr;  // what the restart of the level would not
 };
 
