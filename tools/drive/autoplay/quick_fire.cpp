@@ -106,6 +106,8 @@ class QuickPlayer {
   // For that long no shot was accepted, or one has been in the air for far too long.
   bool stuck() const { return gameTime() - flights_.lastShotAt() > kPatienceSeconds || flights_.hangs(); }
   bool stalled() const { return flights_.stalled(); }
+  // +5 moves that it tapped are still on their way.
+  bool hurries() const { return gameTime() < hurriesUntil_; }
 
   Outcome& outcome() { return outcome_; }
 
@@ -137,8 +139,6 @@ class QuickPlayer {
     const int moves = LevelData::LimitAmount();
     return moves >= 1 && moves <= kLastMoves && movesBoostersLeft() > 0 && !lastMoveAmidBlasts() && !hurries();
   }
-
-  bool hurries() const { return gameTime() < hurriesUntil_; }
 
   bool lastMoveAmidBlasts() const {
     return hunts_ && LevelData::LimitAmount() == 1 && !flights_.fireFlying() && blastsOnField();
@@ -229,7 +229,9 @@ Outcome playLevelQuickly(Driver& driver, QuickStyle style) {
 void fireQuickly(Driver& driver, Random& dice, float seconds) {
   QuickPlayer player(driver, dice, QuickStyle::HuntsTrouble);
   const float end = gameTime() + seconds;
-  while (gameTime() < end && onlyTheLevelIsOpen(driver) && !player.stuck() && !player.stalled()) player.act();
+  // Once +5 moves are on their way, the burst goes on until they have arrived.
+  while ((gameTime() < end || player.hurries()) && onlyTheLevelIsOpen(driver) && !player.stuck() && !player.stalled())
+    player.act();
   player.finish();
   reportFaults(player, player.outcome());
 }

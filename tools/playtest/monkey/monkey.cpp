@@ -20,7 +20,7 @@ constexpr float kChanceOfClosingTheGame = 0.1f;
 constexpr float kShortestQuickFire = 2;
 constexpr float kLongestQuickFire = 12;
 constexpr int kLastMoves = 2;
-constexpr float kChanceOfHurryingAtTheEnd = 0.3f;
+constexpr float kChanceOfHurryingAtTheEnd = 0.6f;
 
 void tapSomething(Hands& hands) {
   const std::vector<Touchable> choices = touchables();
