@@ -119,10 +119,12 @@ TEST(LostPanel, ABoosterRetryGrantsTheOneChosenLast) {
   game.back();
   game.tap("bg/Btn");
   game.wait(0.5f);
-  EXPECT_EQ(game.top(), "MainMenuPanel");
+  // Listed, so that a check can tell the card that holds up the level from a level that takes no shot.
+  EXPECT_EQ(game.panels(), (Panels{"MainMenuPanel", "BoosterRetryRewardPanel"}));
   EXPECT_TRUE(game.shown("BoosterRetryRewardPanel"));
   EXPECT_FALSE(shotWouldBeAccepted());
   for (const char* button : {"Add_Colorball", "Add_Fire", "bg/Btn"}) game.tap(button);
+  EXPECT_EQ(game.panels(), Panels{"MainMenuPanel"});
   EXPECT_EQ(prefs::getInt("FireBallBoost"), 1);
   EXPECT_EQ(prefs::getInt("ColorBallBoost"), 0);
   EXPECT_TRUE(game.waitUntil(shotWouldBeAccepted, 6));

@@ -19,6 +19,8 @@ namespace {
 namespace fs = std::filesystem;
 
 constexpr int kTicksHeldForAShot = 3;
+constexpr std::string_view kBoosterRetryCard = "BoosterRetryRewardPanel";
+constexpr std::string_view kBoosterRetryCardCopy = "BoosterRetryRewardPanel(Clone)";
 
 void collectMatches(
     const std::vector<Ref<Object>>& objects, std::string_view path, bool anywhere, std::vector<Ref<Object>>& found) {
@@ -209,6 +211,9 @@ std::vector<std::string> Driver::panels() {
   // Asking for the manager would make it, and the first interface root would then take itself for a copy.
   if (!UIManager::IsActionUIManage) return names;
   for (const UIPanelType type : UIManager::Instance().openTypes()) names.push_back(enumName(type));
+  // The free booster's card at the start of a retried level holds up the level as a panel does, but it is not on the
+  // stack; it lies over everything else.
+  if (findObject(kBoosterRetryCardCopy)) names.emplace_back(kBoosterRetryCard);
   return names;
 }
 

@@ -75,7 +75,8 @@ class Driver {
   // Of the first Text on or below the object.
   std::string text(std::string_view path);
   std::string scene();
-  std::vector<std::string> panels();  // type names, bottom first
+  // Type names, bottom first; the booster retry card, which is not on the stack, comes last.
+  std::vector<std::string> panels();
 
   void screenshot(const std::filesystem::path& file);
   // Draws a frame on a hidden window, and says how many pictures the graphics card then holds.

@@ -15,8 +15,8 @@
 namespace {
 
 using json = nlohmann::ordered_json;
-using autoplay::kShotFaults;
-using autoplay::ShotFault;
+using autoplay::kPlayFaults;
+using autoplay::PlayFault;
 
 struct LevelRecord {
   int plays = 0;
@@ -28,25 +28,30 @@ struct LevelRecord {
 struct Totals {
   int shots = 0;
   int judged = 0;
-  std::array<int, kShotFaults.size()> shotFaults{};
+  std::array<int, kPlayFaults.size()> playFaults{};
   int stuck = 0;
   int faults = 0;
 };
+
+// The fair player waits for each shot to land and takes no booster: it looks only for some of the faults.
+bool looksFor(const PlayFault& fault, const SurveyOptions& survey) { return survey.quickFire || fault.fairPlayerLooks; }
 
 std::string playOnce(const DriverOptions& options, const SurveyOptions& survey) {
   Driver driver(options);
   autoplay::Outcome outcome;
   try {
-    const auto style = survey.fewBoosters ? autoplay::QuickHand::Plain : autoplay::QuickHand::HuntsBlasts;
+    const auto style = survey.asRecorded ? autoplay::QuickStyle::AsRecorded : autoplay::QuickStyle::HuntsTrouble;
     outcome = survey.quickFire ? autoplay::playLevelQuickly(driver, style) : autoplay::playLevel(driver);
   } catch (const DriveError&) {
     outcome.stuck = true;
   }
   driver.quit();
   json result{{"won", outcome.won}, {"stuck", outcome.stuck}, {"score", outcome.score}, {"stars", outcome.stars},
-      {"shots", outcome.shots}, {"judged", outcome.judged}, {"faults", faults::count()},
-      {"messages", faults::firstMessages()}};
-  for (const ShotFault& fault : kShotFaults) result[fault.key] = outcome.*fault.count;
+      {"shots", outcome.shots}, {"faults", faults::count()}, {"messages", faults::firstMessages()}};
+  if (survey.quickFire) result["judged"] = outcome.judged;
+  for (const PlayFault& fault : kPlayFaults) {
+    if (looksFor(fault, survey)) result[fault.key] = outcome.*fault.count;
+  }
   return result.dump();
 }
 
@@ -54,6 +59,8 @@ int median(const std::vector<int>& sorted) { return sorted.empty() ? 0 : sorted[
 
 class Survey {
  public:
+  explicit Survey(const SurveyOptions& options) : options_(options) {}
+
   void add(const DriverOptions& play, const std::optional<std::string>& result) {
     LevelRecord& record = levels_[play.level];
     ++record.plays;
@@ -67,11 +74,11 @@ class Survey {
 
     const json outcome = json::parse(*result);
     totals_.shots += outcome["shots"].get<int>();
-    totals_.judged += outcome["judged"].get<int>();
-    for (size_t index = 0; index < kShotFaults.size(); ++index) {
-      const int count = outcome[kShotFaults[index].key];
-      totals_.shotFaults[index] += count;
-      if (count != 0) complain(kShotFaults[index].complaint);
+    totals_.judged += outcome.value("judged", 0);
+    for (size_t index = 0; index < kPlayFaults.size(); ++index) {
+      const int count = outcome.value(kPlayFaults[index].key, 0);
+      totals_.playFaults[index] += count;
+      if (count != 0) complain(kPlayFaults[index].complaint);
     }
     totals_.stuck += outcome["stuck"].get<bool>();
     totals_.faults += outcome["faults"].get<int>();
@@ -93,9 +100,11 @@ class Survey {
       fmt::print("{:5} {:6} {:6} {:8} {:6} {:6}\n", level, record.plays, record.winningShots.size(), record.threeStars,
           median(record.winningShots), median(record.winningScores));
     }
-    fmt::print("{} shots, {} judged as they landed", totals_.shots, totals_.judged);
-    for (size_t index = 0; index < kShotFaults.size(); ++index) {
-      fmt::print(", {} {}", totals_.shotFaults[index], kShotFaults[index].inTotals);
+    fmt::print("{} shots", totals_.shots);
+    if (options_.quickFire) fmt::print(", {} judged as they landed", totals_.judged);
+    for (size_t index = 0; index < kPlayFaults.size(); ++index) {
+      if (looksFor(kPlayFaults[index], options_))
+        fmt::print(", {} {}", totals_.playFaults[index], kPlayFaults[index].inTotals);
     }
     fmt::print(", {} stuck, {} faults\n", totals_.stuck, totals_.faults);
   }
@@ -107,19 +116,22 @@ class Survey {
           {"three_stars", record.threeStars}, {"winning_shots", record.winningShots},
           {"winning_scores", record.winningScores}});
     }
-    json report{{"levels", levels}, {"shots", totals_.shots}, {"judged", totals_.judged}};
-    for (size_t index = 0; index < kShotFaults.size(); ++index)
-      report[kShotFaults[index].key] = totals_.shotFaults[index];
+    json report{{"levels", levels}, {"shots", totals_.shots}};
+    if (options_.quickFire) report["judged"] = totals_.judged;
+    for (size_t index = 0; index < kPlayFaults.size(); ++index) {
+      if (looksFor(kPlayFaults[index], options_)) report[kPlayFaults[index].key] = totals_.playFaults[index];
+    }
     report.update({{"stuck", totals_.stuck}, {"faults", totals_.faults}});
     fmt::print("{}\n", report.dump());
   }
 
   bool clean() const {
-    return std::ranges::all_of(totals_.shotFaults, [](int count) { return count == 0; }) && totals_.stuck == 0 &&
+    return std::ranges::all_of(totals_.playFaults, [](int count) { return count == 0; }) && totals_.stuck == 0 &&
            totals_.faults == 0;
   }
 
  private:
+  const SurveyOptions& options_;
   std::map<int, LevelRecord> levels_;
   Totals totals_;
 };
@@ -140,7 +152,7 @@ bool surveyLevels(const SurveyOptions& options) {
     return play;
   };
 
-  Survey survey;
+  Survey survey(options);
   int done = 0;
   runInProcesses(
       plays, options.jobs, [&](int job) { return playOnce(optionsOf(job), options); },

@@ -10,8 +10,8 @@ struct SurveyOptions {
   int seeds = 1;
   int jobs = 1;  // how many plays run at once
   bool json = false;
-  bool quickFire = false;    // plays as a quick player who presses again and again, also while a shot flies
-  bool fewBoosters = false;  // that quick player takes boosters now and then, also amid bombs and lightning
+  bool quickFire = false;   // plays as a quick player who presses again and again, also while a shot flies
+  bool asRecorded = false;  // that quick player takes boosters as the kept quick replays were recorded
 };
 
 // Plays each level with each seed and prints how it went. False when anything went wrong other than losing.

@@ -43,9 +43,9 @@ int main(int argc, char** argv) try {
           "Play as a quick player: press and release every few ticks at random, also while a shot flies")
       ->excludes("--monkey");
   parser
-      .add_flag("--few-boosters", survey.fewBoosters,
-          "With --quick-fire: take boosters now and then only, also amid bombs and lightning, as the quick plays kept "
-          "as replays did")
+      .add_flag("--as-recorded", survey.asRecorded,
+          "With --quick-fire: take only a rainbow or fire bubble now and then, never fire flat and never +5 moves, "
+          "as the quick plays kept as replays were recorded")
       ->needs("--quick-fire");
   parser.add_flag("--verbose", survey.driver.game.verbose, "Show the game's log, with every act of the monkey");
   parser.add_option("--seeds", survey.seeds, "Plays of each level, or runs of the monkey")->check(CLI::PositiveNumber);

@@ -3,6 +3,7 @@
 #include <nlohmann/json.hpp>
 
 #include "board/level_data.h"
+#include "common/boost_type.h"
 #include "drive/level_access.h"
 #include "drive/temporary_folder.h"
 #include "engine/core/runtime.h"
@@ -11,6 +12,7 @@
 #include "playtest/monkey/mishaps.h"
 #include "playtest/monkey/monkey.h"
 #include "playtest/process_pool.h"
+#include "progress/game_data.h"
 
 NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE(MonkeyReport, minutes, starts, stuck, faults, complaints)
 
@@ -38,6 +40,9 @@ void storeSomePlayer(Hands& hands) {
   prepareToEnterLevel(level, true);
   prefs::setInt("Gems", hands.oneOf(std::array{0, 150, 5000}));
   unsentChanges::markCoins();
+  // So that the boosters are there to be used at any moment, the last moves included.
+  for (const BoostType booster : {BoostType::FiveBallsBoost, BoostType::ColorBallBoost, BoostType::FireBallBoost})
+    GetGameData::AddGamePropData(booster, hands.oneOf(std::array{0, 2, 20}));
 }
 
 // From one start of the game until it is closed, the time is up or the monkey is stuck.

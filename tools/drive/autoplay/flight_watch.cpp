@@ -9,7 +9,7 @@
 namespace autoplay {
 
 FlightWatch::FlightWatch(Driver& driver, Outcome& outcome)
-    : driver_(driver), outcome_(outcome), lastShotAt_(gameTime()) {
+    : driver_(driver), outcome_(outcome), stalls_(driver), lastShotAt_(gameTime()) {
   driver_.afterEachTick([this] { look(); });
 }
 
@@ -26,18 +26,17 @@ bool FlightWatch::hangs() const {
 
 void FlightWatch::look() {
   judgeLandings();
-  if (!levelRuns()) {
-    loaded_.reset();
-    return;
+  if (levelRuns()) {
+    noteLaunch();
+    checkTheField();
   }
-  noteLaunch();
-  checkTheField();
-  const Ref<Object> launcher = play::launcherBubble();
+  const Ref<Object> launcher = levelRuns() ? play::launcherBubble() : Ref<Object>();
   if (launcher && !launcher->get<ball>()->HadShoot) {
     loaded_.emplace(launcher);
   } else {
     loaded_.reset();
   }
+  if (int Outcome::*const stall = stalls_.look(anyFlying())) ++(outcome_.*stall);
 }
 
 void FlightWatch::judgeLandings() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <array>
 
 class Driver;
@@ -22,28 +23,39 @@ struct Outcome {
   int lossesInFlight = 0;     // shots in the air when a loss was tested for or declared
   int scrollsInFlight = 0;    // shots in the air while the field was free to scroll
   int colorlessLandings = 0;  // plain shots that landed without the colour they were loaded with
+  int idleWithMoves = 0;      // spells in which the level had moves left but took no shot, with nothing in the way
+  int idleWithoutMoves = 0;   // spells in which the level had no moves left but neither ended nor opened a panel
 };
 
-// What a shot may go through that counts against the game: its count in an outcome, its key in a play's result, how
-// a play or a run of quick fire that saw it says so, and how the totals name it.
-struct ShotFault {
+// What counts against the game in a play: its count in an outcome, its key in a play's result, how a play or a run of
+// quick fire that saw it says so, how the totals name it, and whether the fair player looks for it too.
+struct PlayFault {
   int Outcome::*count;
   const char* key;
   const char* complaint;
   const char* inTotals;
+  bool fairPlayerLooks = false;
 };
-inline constexpr std::array kShotFaults{
-    ShotFault{
-        &Outcome::previewMisses, "preview_misses", "a shot landed elsewhere than the aim showed", "preview misses"},
-    ShotFault{&Outcome::overlaps, "overlapping_shots", "a shot left the launcher while another was in the air",
+inline constexpr std::array kPlayFaults{
+    PlayFault{&Outcome::previewMisses, "preview_misses", "a shot landed elsewhere than the aim showed",
+        "preview misses", true},
+    PlayFault{&Outcome::overlaps, "overlapping_shots", "a shot left the launcher while another was in the air",
         "overlapping shots"},
-    ShotFault{&Outcome::lossesInFlight, "losses_in_flight", "a loss was tested for while a shot was in the air",
+    PlayFault{&Outcome::lossesInFlight, "losses_in_flight", "a loss was tested for while a shot was in the air",
         "losses tested under a shot"},
-    ShotFault{&Outcome::scrollsInFlight, "scrolls_in_flight", "the field was free to scroll under a shot in the air",
+    PlayFault{&Outcome::scrollsInFlight, "scrolls_in_flight", "the field was free to scroll under a shot in the air",
         "scrolls under a shot"},
-    ShotFault{&Outcome::colorlessLandings, "colorless_landings", "a plain shot landed without its colour",
+    PlayFault{&Outcome::colorlessLandings, "colorless_landings", "a plain shot landed without its colour",
         "colourless landings"},
+    PlayFault{&Outcome::idleWithMoves, "idle_with_moves", "moves left and nothing to shoot",
+        "times with moves left and nothing to shoot"},
+    PlayFault{&Outcome::idleWithoutMoves, "idle_without_moves",
+        "no moves left, yet no panel opens and the level is not won", "times out of moves with no end"},
 };
+
+constexpr const PlayFault& faultCountedIn(int Outcome::*count) {
+  return *std::ranges::find(kPlayFaults, count, &PlayFault::count);
+}
 
 // Plays the running level to its won panel or continue offer as a fair player would: by sight and with the pointer,
 // with a slightly unsteady hand, swapping when that is better, and without boosters.

@@ -1,11 +1,13 @@
 #include "drive/autoplay/quick_fire.h"
 
 #include <array>
+#include <span>
 
 #include "board/level_builder.h"
 #include "common/boost_type.h"
 #include "drive/autoplay/aim_options.h"
 #include "drive/autoplay/flight_watch.h"
+#include "drive/autoplay/stall_watch.h"
 #include "drive/driver.h"
 #include "drive/level_access.h"
 #include "play/ball.h"
@@ -33,7 +35,17 @@ constexpr float kChanceOfBoosterAmidBlasts = 0.2f;
 constexpr float kChanceOfSavingBoosters = 0.25f;
 constexpr float kChanceOfFireBeforeLastMove = 0.5f;
 constexpr float kChanceOfFlatFire = 0.5f;
+// With two moves left, +5 moves and both shots fired before it lands once lost a move and froze the level; with one
+// left, +5 tapped while the shot before still flies did the same. Near the end the hunting hand taps it often, and
+// presses all the faster until it has landed.
+constexpr int kLastMoves = 2;
+constexpr float kChanceOfMovesNearTheEnd = 0.5f;
+constexpr float kHurriesForSeconds = 2.5f;  // the +5 moves take 2.3 s to reach the counter
 constexpr int kBoosterStock = 99;
+// Each +5 moves lengthens the play by five shots, and near the end it is tapped again and again; most of them are kept
+// for the end.
+constexpr int kMovesBoosterStock = 3;
+constexpr int kMovesBoostersKeptForTheEnd = 2;
 
 // The fire bubble burns its way through the bottom rows from wall to wall.
 constexpr std::array kFlatFireAims{Vec2{-4.0f, play::kFlattestRelease}, Vec2{4.0f, play::kFlattestRelease}};
@@ -41,9 +53,13 @@ constexpr std::array kFlatFireAims{Vec2{-4.0f, play::kFlattestRelease}, Vec2{4.0
 struct BoosterButton {
   BoostType type;
   const char* path;
+  int stock;  // that the quick player is given
 };
-constexpr BoosterButton kFireButton{BoostType::FireBallBoost, "Canvas/FireBallBoost"};
-constexpr std::array kBoosterButtons{BoosterButton{BoostType::ColorBallBoost, "Canvas/ColorBallBoost"}, kFireButton};
+constexpr BoosterButton kRainbowButton{BoostType::ColorBallBoost, "Canvas/ColorBallBoost", kBoosterStock};
+constexpr BoosterButton kFireButton{BoostType::FireBallBoost, "Canvas/FireBallBoost", kBoosterStock};
+constexpr BoosterButton kMovesButton{BoostType::FiveBallsBoost, "Canvas/5BallsBoost", kMovesBoosterStock};
+constexpr std::array kEveryBooster{kRainbowButton, kFireButton, kMovesButton};
+constexpr std::array kBoostersAsRecorded{kRainbowButton, kFireButton};
 
 // The monkey can ask while a level is still loading, before its scene has started.
 bool onlyTheLevelIsOpen(Driver& driver) { return levelRuns() && driver.panels().size() == 1; }
@@ -58,12 +74,12 @@ bool blastsOnField() {
   });
 }
 
-class Hand {
+class QuickPlayer {
  public:
-  Hand(Driver& driver, Random& dice, QuickHand style)
+  QuickPlayer(Driver& driver, Random& dice, QuickStyle style)
       : driver_(driver),
         dice_(dice),
-        hunts_(style == QuickHand::HuntsBlasts),
+        hunts_(style == QuickStyle::HuntsTrouble),
         savesBoosters_(hunts_ && dice_.between(0, 1) < kChanceOfSavingBoosters),
         flights_(driver, outcome_) {}
 
@@ -73,31 +89,55 @@ class Hand {
     if (roll < kChanceOfSwap) {
       swap();
     } else if (roll < kChanceOfSwap + boosterChance()) {
-      tapBooster(lastMoveAmidBlasts() ? kFireButton : kBoosterButtons[dice_.below(0, int(kBoosterButtons.size()))]);
+      tapBooster(chooseBooster());
     } else {
       pressAndRelease();
     }
-    const bool burning = hunts_ && flights_.fireFlying();
-    driver_.tick(dice_.below(1, burning ? kLongestRestWhileBurning : kLongestRestTicks));
+    const bool quick = hunts_ && (flights_.fireFlying() || hurries());
+    driver_.tick(dice_.below(1, quick ? kLongestRestWhileBurning : kLongestRestTicks));
   }
 
-  // Lets the shots still in the air land; each is judged as it does.
+  // Lets the shots still in the air land, each judged as it does, and then the level show whether it goes on.
   void finish() {
     driver_.waitUntil([this] { return !flights_.anyFlying(); }, kLongestFireFlight);
+    driver_.waitUntil([this] { return flights_.settled() || flights_.stalled(); }, kLongestWaitForTheLauncher + 1);
   }
 
   // For that long no shot was accepted, or one has been in the air for far too long.
   bool stuck() const { return gameTime() - flights_.lastShotAt() > kPatienceSeconds || flights_.hangs(); }
+  bool stalled() const { return flights_.stalled(); }
+  // +5 moves that it tapped are still on their way.
+  bool hurries() const { return gameTime() < hurriesUntil_; }
 
   Outcome& outcome() { return outcome_; }
 
  private:
   // A hunting hand does not take back the booster that it has just put in, but shoots it.
   float boosterChance() const {
-    if (!hunts_ || !blastsOnField()) return kChanceOfBooster;
+    if (!hunts_) return kChanceOfBooster;
+    if (nearTheEnd()) return kChanceOfMovesNearTheEnd;
+    if (!blastsOnField()) return kChanceOfBooster;
     if (play::turn().BallIsBoost) return 0;
     if (lastMoveAmidBlasts()) return kChanceOfFireBeforeLastMove;
     return savesBoosters_ ? kChanceOfBooster : kChanceOfBoosterAmidBlasts;
+  }
+
+  const BoosterButton& chooseBooster() {
+    if (!hunts_) return kBoostersAsRecorded[dice_.below(0, int(kBoostersAsRecorded.size()))];
+    if (nearTheEnd()) return kMovesButton;
+    if (lastMoveAmidBlasts()) return kFireButton;
+    const BoosterButton& chosen = kEveryBooster[dice_.below(0, int(kEveryBooster.size()))];
+    return chosen.type == kMovesButton.type && movesBoostersLeft() <= kMovesBoostersKeptForTheEnd ? kRainbowButton
+                                                                                                  : chosen;
+  }
+
+  static int movesBoostersLeft() { return GetGameData::GetGamePropData(kMovesButton.type); }
+
+  // Time for +5 moves. Amid bombs and lightning the last move goes to a fire bubble instead, and while the last +5
+  // moves are on their way the hand shoots rather than tapping again.
+  bool nearTheEnd() const {
+    const int moves = LevelData::LimitAmount();
+    return moves >= 1 && moves <= kLastMoves && movesBoostersLeft() > 0 && !lastMoveAmidBlasts() && !hurries();
   }
 
   bool lastMoveAmidBlasts() const {
@@ -139,8 +179,9 @@ class Hand {
     if (GetGameData::GetGamePropData(button.type) < 1 || !onlyTheLevelIsOpen(driver_) || !driver_.shown(button.path))
       return;
     try {
-      logInfo("quick fire {:.2f}: {}", gameTime(), button.path);
+      logInfo("quick fire {:.2f}: {} at {} moves", gameTime(), button.path, LevelData::LimitAmount());
       driver_.tap(button.path);
+      if (button.type == BoostType::FiveBallsBoost) hurriesUntil_ = gameTime() + kHurriesForSeconds;
     } catch (const DriveError&) {
       // Covered for the moment, as by a lesson's hand: a finger would not reach it either.
     }
@@ -152,27 +193,33 @@ class Hand {
   const bool savesBoosters_;
   Outcome outcome_;
   FlightWatch flights_;
+  float hurriesUntil_ = 0;
 };
 
-void reportFaults(const Hand& hand, const Outcome& outcome) {
-  if (hand.stuck()) faults::report("quick fire", "a shot hangs in the field");
-  for (const ShotFault& fault : kShotFaults) {
+void reportFaults(const QuickPlayer& player, const Outcome& outcome) {
+  if (player.stuck()) faults::report("quick fire", "a shot hangs in the field");
+  for (const PlayFault& fault : kPlayFaults) {
     if (outcome.*fault.count > 0) faults::report("quick fire", fault.complaint);
   }
 }
 
 }  // namespace
 
-Outcome playLevelQuickly(Driver& driver, QuickHand style) {
+Outcome playLevelQuickly(Driver& driver, QuickStyle style) {
   if (driver.scene() != "game") throw DriveError("no level is running");
-  for (const BoosterButton& button : kBoosterButtons) GetGameData::AddGamePropData(button.type, kBoosterStock);
+  for (const BoosterButton& button : style == QuickStyle::HuntsTrouble
+                                         ? std::span<const BoosterButton>(kEveryBooster)
+                                         : std::span<const BoosterButton>(kBoostersAsRecorded)) {
+    GetGameData::AddGamePropData(button.type, button.stock);
+  }
   Random dice(driver.options().seed);
-  Hand hand(driver, dice, style);
+  QuickPlayer player(driver, dice, style);
   waitUntilReady(driver);
-  while (!levelIsOver() && !hand.stuck()) hand.act();
-  hand.finish();
-  Outcome& outcome = hand.outcome();
-  outcome.stuck = !levelIsOver();
+  while (!levelIsOver() && !player.stuck() && !player.stalled()) player.act();
+  player.finish();
+  Outcome& outcome = player.outcome();
+  // A level that stalled is named for it, and not also for the wait that would have followed.
+  outcome.stuck = !levelIsOver() && !player.stalled();
   outcome.won = play::status() == GameState::Win;
   outcome.score = mainscript::Score;
   outcome.stars = play::turn().stars;
@@ -180,11 +227,13 @@ Outcome playLevelQuickly(Driver& driver, QuickHand style) {
 }
 
 void fireQuickly(Driver& driver, Random& dice, float seconds) {
-  Hand hand(driver, dice, QuickHand::HuntsBlasts);
+  QuickPlayer player(driver, dice, QuickStyle::HuntsTrouble);
   const float end = gameTime() + seconds;
-  while (gameTime() < end && onlyTheLevelIsOpen(driver) && !hand.stuck()) hand.act();
-  hand.finish();
-  reportFaults(hand, hand.outcome());
+  // Once +5 moves are on their way, the burst goes on until they have arrived.
+  while ((gameTime() < end || player.hurries()) && onlyTheLevelIsOpen(driver) && !player.stuck() && !player.stalled())
+    player.act();
+  player.finish();
+  reportFaults(player, player.outcome());
 }
 
 }  // namespace autoplay

@@ -4,19 +4,20 @@
 #include "board/game_constants.h"
 #include "board/landing_cells.h"
 #include "common/layers.h"
+#include "common/shot_rule.h"
 #include "play/ball.h"
 #include "play/running_level.h"
 
 namespace autoplay {
 
-// Notes the cell of the first field bubble that a shot touches.
+// Notes the cell of the first field bubble that a shot touches and does not fly through.
 class TouchWitness final : public Component {
  public:
   Ref<Object> cell;
 
  private:
   void onContact(const Contact& contact) override {
-    if (!cell && contact.other->layer() == layer::kBall && contact.other->tag() != "soap")
+    if (!cell && contact.other->layer() == layer::kBall && !letsAShotThrough(contact.other->tag()))
       cell = contact.other->get<ball>()->mesh;
   }
 };

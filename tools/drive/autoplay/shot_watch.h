@@ -23,8 +23,6 @@ class ShotWatch {
   // Not yet removed, so that its landing can still be judged.
   bool present() const { return bool(shot_); }
   float firedAt() const { return firedAt_; }
-  // A fire or rainbow bubble, by what was loaded: the release itself makes a tag say "booster".
-  bool booster() const { return booster_; }
   bool fire() const { return fire_; }
   // Once it has landed: it took another cell than the one shown. A booster bubble makes no promise, and on a wheel a
   // shot that first grazes another bubble or meets the ceiling may attach elsewhere.
@@ -37,6 +35,7 @@ class ShotWatch {
   Ref<TouchWitness> witness_;
   Ref<Object> predicted_;
   std::string loadedTag_;
+  // A fire or rainbow bubble, by what was loaded: the release itself makes a tag say "booster".
   bool booster_ = false;
   bool fire_ = false;
   float firedAt_ = 0;

@@ -1,5 +1,6 @@
 #include "playtest/monkey/checkup.h"
 
+#include "drive/autoplay/stall_watch.h"
 #include "drive/level_access.h"
 #include "engine/core/runtime.h"
 #include "engine/input/input.h"
@@ -117,12 +118,29 @@ bool enterALevel(Hands& hands) {
   return hands.driver.waitUntil([] { return scenes::activeName() == "game"; }, 5);
 }
 
+// Until a shot would be accepted or something is open, so that the back key does not hold up the opening or a long
+// fall. A level that neither takes a shot nor ends meanwhile is a fault: the back key would only hide it.
+void leaveAlone(Driver& driver) {
+  constexpr float kLongestOpening = 15;
+  autoplay::StallWatch stalls(driver);
+  bool stalled = false;
+  driver.waitUntil(
+      [&] {
+        if (int autoplay::Outcome::*const stall = stalls.look(false)) {
+          faults::report("checkup", autoplay::faultCountedIn(stall).complaint);
+          stalled = true;
+        }
+        const bool takesAShot = LevelData::LimitAmount() > 0 && shotWouldBeAccepted();
+        return stalled || !nothingIsOpen() || takesAShot;
+      },
+      kLongestOpening);
+}
+
 // False when the level ended first.
 bool fireAShot(Hands& hands) {
   const float deadline = gameTime() + kPatienceSeconds;
   while (gameTime() < deadline) {
-    // Left alone, so that the back key does not hold up the opening or a long fall.
-    hands.driver.waitUntil([] { return !nothingIsOpen() || shotWouldBeAccepted(); }, 15);
+    leaveAlone(hands.driver);
     reach(
         hands, [] { return levelAwaitsAShot() || levelHasEnded(); }, kOnwards, "the level takes no shot");
     if (levelHasEnded()) return false;

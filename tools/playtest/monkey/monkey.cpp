@@ -19,6 +19,8 @@ constexpr float kLongestMood = 70;
 constexpr float kChanceOfClosingTheGame = 0.1f;
 constexpr float kShortestQuickFire = 2;
 constexpr float kLongestQuickFire = 12;
+constexpr int kLastMoves = 2;
+constexpr float kChanceOfHurryingAtTheEnd = 0.6f;
 
 void tapSomething(Hands& hands) {
   const std::vector<Touchable> choices = touchables();
@@ -53,18 +55,21 @@ void swapBubbles(Hands& hands) {
     hands.tap({"the next bubble", Camera::main()->worldToScreen(play::nextBubble()->position())});
 }
 
-void shootWell(Hands& hands) {
-  if (hands.driver.scene() != "game" || hands.driver.panels().size() > 1) return tapSomething(hands);
-  hands.lift();
-  if (shotWouldBeAccepted()) autoplay::takeOneShot(hands.driver, hands.dice);
-}
-
 void fireQuickly(Hands& hands) {
   if (hands.driver.scene() != "game" || hands.driver.panels().size() > 1) return tapSomething(hands);
   hands.lift();
   const float seconds = hands.dice.between(kShortestQuickFire, kLongestQuickFire);
   logInfo("monkey {:.2f}: quick fire for {:.1f} s", gameTime(), seconds);
   autoplay::fireQuickly(hands.driver, hands.dice, seconds);
+}
+
+// Near the end of the moves, quick fire taps +5 moves often and shoots on before they arrive.
+void shootWell(Hands& hands) {
+  if (hands.driver.scene() != "game" || hands.driver.panels().size() > 1) return tapSomething(hands);
+  if (levelRuns() && LevelData::LimitAmount() <= kLastMoves && hands.chance(kChanceOfHurryingAtTheEnd))
+    return fireQuickly(hands);
+  hands.lift();
+  if (shotWouldBeAccepted()) autoplay::takeOneShot(hands.driver, hands.dice);
 }
 
 enum Mood { Player, Explorer, Frantic, kMoodCount };
