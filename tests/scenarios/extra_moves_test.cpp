@@ -95,4 +95,24 @@ TEST(ContinueOffer, EveryMoveItGrantsCanBeShot) {
   EXPECT_EQ(shotsFired() - firedBefore, kBought);
 }
 
+// The rating prompt can open over the offer at any time (its key): the moves bought wait for it to close, and then the
+// offer closes, not the prompt, and the level goes on with them.
+TEST(ContinueOffer, GrantsItsMovesOnceAPromptOpenedOverItMeanwhileCloses) {
+  Table table({.moves = 2, .rows = kStoneField});
+  shootEveryMoveLeft(table);
+  InitScript::Gems = ContinuePanel::kPrice;
+  table.game.wait(1);
+  table.game.tap("ContinuePanel/Panel/btn_buyBubble");
+  table.game.wait(0.5f);
+  table.game.key('r');
+  ASSERT_TRUE(table.game.waitUntil([] { return UIManager::Instance().topType() == UIPanelType::AutoRatePanel; }, 1));
+  table.game.wait(3);  // long past the flight of the moves
+  EXPECT_EQ(UIManager::Instance().topType(), UIPanelType::AutoRatePanel) << "the prompt was closed for the offer";
+  table.game.wait(1);  // the prompt's buttons grow in
+  table.game.tap("AutoRatePanel/BG/Notnow");
+  ASSERT_TRUE(table.game.waitUntil([] { return moves() == kBought && play::status() == GameState::Playing; }));
+  EXPECT_EQ(table.game.panels(), std::vector<std::string>{"MainMenuPanel"});
+  shootEveryMoveLeft(table);
+}
+
 }  // namespace
