@@ -46,7 +46,8 @@ void bearThrows() {
 }  // namespace
 
 void ball::onPhysicsStep() {
-  if (!input::released() || turn().gameOver || launcherBubble() != object()) return;
+  // A release on a button belongs to the button, such as the pause's "Play on", which lets play go on in that tick.
+  if (!input::released() || input::overInterface() || turn().gameOver || launcherBubble() != object()) return;
   if (MGameSwitch::IsBanGameingClickShot) return;
   ThreadManager::UpdateCountDownTime();
   BallShot();

@@ -78,6 +78,32 @@ TEST(ShotPause, RefusesASecondReleaseAndNeverUndoesAPanelsHold) {
   EXPECT_FALSE(MGameSwitch::GetGameLogicActiveStatue());
 }
 
+// "Play on" lies above the launcher, where a release shoots: the tap that closes the question only closes it, whether
+// the player paused with a shot in the air (one that pops, on a shipped level) or with the launcher at rest.
+class PlayOnTap : public testing::TestWithParam<bool> {};
+
+constexpr float kMidFlight = 0.5f;
+
+TEST_P(PlayOnTap, ShootsNothing) {
+  Driver game({.level = 30});
+  waitUntilReady(game);
+  if (GetParam()) {
+    game.shoot({0, 3});
+    game.wait(kMidFlight);
+  }
+  const int movesWhenPaused = int(LevelData::LimitAmount());
+  game.key('\x1b');
+  game.wait(1);
+  ASSERT_EQ(game.panels().back(), "GameQuitPanel");
+  game.tap("GameQuitPanel/Panel/Btn_No");
+  game.wait(1);
+  EXPECT_NE(game.panels().back(), "GameQuitPanel");
+  EXPECT_EQ(LevelData::LimitAmount(), movesWhenPaused) << "the tap on Play on shot a bubble";
+  EXPECT_TRUE(shotWouldBeAccepted());
+}
+
+INSTANTIATE_TEST_SUITE_P(PausedWithAShotInTheAirOrAtRest, PlayOnTap, testing::Bool());
+
 // The scene keeps cells out of every contact: their colliders are triggers on a layer paired with none.
 // Made solid and paired, an empty cell claims a bubble that passes through it.
 TEST(Cells, AnEmptyCellClaimsABubbleThatPassesThroughIt) {
