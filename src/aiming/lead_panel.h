@@ -82,6 +82,9 @@ class LeadPanel : public BasePanel {
 
  private:
   void onStart() override;
+  static bool onTop();
+  void close();
+  Routine closeOnceOnTop();
   void addLevelOneSteps();
   void boosterLessonSetUp(int openingLevel);
   void attachListeners(int openingLevel);
@@ -92,7 +95,7 @@ class LeadPanel : public BasePanel {
   std::vector<Action> List_levelLeadStep;
   std::vector<bool> List_levelleadStepBool;
   Action recoverLogic_;
-  bool ended_ = false;  // the panel has been closed
+  bool ended_ = false;  // the lesson is over: the panel closes, or will once nothing lies over it
 
   LeadMode mLeadMode = LeadMode::none;
   bool walkthroughFound_ = false;

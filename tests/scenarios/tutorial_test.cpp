@@ -230,6 +230,29 @@ void useTaughtBubble(int level, BoostType armed) {
 }
 
 TEST(BoosterLesson, TheRainbowIsFree) { useTaughtBubble(6, BoostType::ColorBallBoost); }
+
+// The rating prompt can open over a lesson at any time (its key), also just before the lesson looks at its steps and
+// closes: it then closes itself once the prompt has gone, and not the prompt in its place, which left it open for good.
+class BoosterLessonUnderAPrompt : public testing::TestWithParam<int> {};
+
+TEST_P(BoosterLessonUnderAPrompt, EndsOnceThePromptHasClosed) {
+  Driver game(lesson(6));
+  waitForLesson(game);
+  game.tap("Step/btn");
+  game.wait(0.25f);
+  game.tick(GetParam());
+  game.pressScreen(game.centreOf("Step2/Shade/ClickArea"));
+  game.key('r');
+  game.release();
+  game.wait(1);
+  if (UIManager::Instance().topType() == UIPanelType::AutoRatePanel) game.tap("AutoRatePanel/BG/Notnow");
+  EXPECT_TRUE(game.waitUntil([] { return !leadOpen(); }, 1)) << "the lesson stays";
+  EXPECT_EQ(game.panels(), std::vector<std::string>{"MainMenuPanel"});
+  EXPECT_EQ(BoostMaskContral::GetBoostMaskContral()->GetBoostType(), BoostType::ColorBallBoost);
+}
+
+INSTANTIATE_TEST_SUITE_P(OnEachTickBetweenTwoLooks, BoosterLessonUnderAPrompt,
+    testing::Range(0, int(LeadPanel::kStepPollSeconds* kTicksPerSecond + 0.5f)));
 TEST(BoosterLesson, TheFireBubbleIsFree) { useTaughtBubble(15, BoostType::FireBallBoost); }
 
 // The buttons stand on the bottom edge of every screen; the ring that points at one stands on it.
