@@ -87,19 +87,17 @@ Routine LeadPanel::IE_LevelLeadStep() {
 void LeadPanel::EndLead() {
   if (std::exchange(ended_, true)) return;
   logInfo("EndLead");
-  if (onTop()) return close();
+  // At once when nothing lies over it, so that the tap which ended the first lesson shoots on its release.
+  if (UIManager::Instance().topType() == UIPanelType::LeadPanel) return close();
   startRoutine(closeOnceOnTop());
 }
-
-bool LeadPanel::onTop() { return UIManager::Instance().topType() == UIPanelType::LeadPanel; }
 
 void LeadPanel::close() {
   MGameSwitch::GetGameLogicActiveStatue(true);
   UIManager::Instance().PopPanel(false);
 }
 
-// Closing takes the top panel: a prompt opened over the lesson meanwhile is left to the player to close first.
 Routine LeadPanel::closeOnceOnTop() {
-  while (!onTop()) co_await nextFrame();
+  co_await UIManager::Instance().untilOnTop(UIPanelType::LeadPanel);
   close();
 }

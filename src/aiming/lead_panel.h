@@ -82,7 +82,6 @@ class LeadPanel : public BasePanel {
 
  private:
   void onStart() override;
-  static bool onTop();
   void close();
   Routine closeOnceOnTop();
   void addLevelOneSteps();

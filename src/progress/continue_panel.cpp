@@ -101,8 +101,7 @@ void ContinuePanel::grantFrom(std::string_view iconPath) {
 
 Routine ContinuePanel::PlayAddFiveStepEffect(Vec2 start) {
   co_await flyFiveMoves(object().at("Panel/Vfx_AddFive_UI"), start, movesCounterPosition() + kLandingOffset);
-  // The grant closes the top panel: a prompt opened over the offer meanwhile is left to the player to close first.
-  while (UIManager::Instance().topType() != UIPanelType::ContinuePanel) co_await nextFrame();
+  co_await UIManager::Instance().untilOnTop(UIPanelType::ContinuePanel);
   RewardLogic();
 }
 

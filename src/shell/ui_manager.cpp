@@ -91,6 +91,10 @@ std::optional<UIPanelType> UIManager::topType() const {
   return topPanel() ? std::optional(panelStack.back().type) : std::nullopt;
 }
 
+Routine UIManager::untilOnTop(UIPanelType panelType) const {
+  while (topType() != panelType) co_await nextFrame();
+}
+
 std::vector<UIPanelType> UIManager::openTypes() const {
   std::vector<UIPanelType> types;
   for (const OpenPanel& open : panelStack) types.push_back(open.type);

@@ -32,6 +32,9 @@ class UIManager {
   std::optional<UIPanelType> topType() const;
   std::vector<UIPanelType> openTypes() const;  // bottom first
   bool isOpen(UIPanelType panelType) const;
+  // Ends once that panel is on top. A panel that closes by popping the top waits for it: a prompt may open over it at
+  // any moment (its key), and is the player's to close.
+  Routine untilOnTop(UIPanelType panelType) const;
   // From the pop of a level's result, or the push of the loading panel, until the loading panel has left.
   bool changingScene() const;
 
