@@ -15,6 +15,7 @@
 #include "play/ball.h"
 #include "play/mainscript.h"
 #include "progress/game_data.h"
+#include "progress/player_store.h"
 #include "progress/quit_panel.h"
 #include "progress/task_tip.h"
 #include "shell/audio_manager.h"
@@ -115,8 +116,9 @@ Routine GamePlay::WinAction() {
   const Ref<GameTaskTip> tip = showLevelTask();
 
   logWarning("控制剩余的Ball的逻辑,剩余数量:{}", LevelData::LimitAmount());
-  while (LevelData::LimitAmount() > 0) {
-    fireBonusBubble();
+  // Five moves bought just before the win are still on their way to the counter: they become bonus shots too.
+  while (LevelData::LimitAmount() > 0 || InitScript::Instance->EffectIsPlaying) {
+    if (LevelData::LimitAmount() > 0) fireBonusBubble();
     co_await seconds(kBonusInterval);
   }
   prefs::setString("WinTime", DateTime::now().text());
