@@ -94,7 +94,6 @@ void ball::BallShot() {
   launched = true;
   HadShoot = true;
   playLaunchSound();
-  InitScript::Instance->BoostActivated = false;
   mFunctionManager::Instance().GameEffectAdd();
   // The aim goes on predicting for the next shot while this one flies. A fire bubble, armed just now or before,
   // lands nowhere.

@@ -138,7 +138,6 @@ bool InitScript::armBubble(BoostType boostType) {
   }));
   if (!swapPending_) return false;
 
-  BoostActivated = true;
   const Ref<BoostMaskContral> overlay = BoostMaskContral::GetBoostMaskContral();
   overlay->object().active(true);
   overlay->GetBoostType(boostType);
@@ -166,7 +165,6 @@ bool InitScript::RecoverBoost(BoostType boostType) {
 }
 
 void InitScript::restock(BoostType boostType) {
-  BoostActivated = false;
   UsingBoostTypeNumber(kNoBooster);
   BoostMaskContral::GetBoostMaskContral()->GetBoostType(BoostType::None);
   GetGameData::AddGamePropData(boostType, isFreeBubble(boostType) ? 0 : 1);

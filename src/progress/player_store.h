@@ -24,8 +24,7 @@ class InitScript : public Component {
   static inline int waitedPurchaseGems = 0;
 
   bool EffectIsPlaying = false;  // five moves are on their way to the counter
-  bool BoostActivated = false;
-  Target currentTarget{};  // the goal of the level last tapped on the map
+  Target currentTarget{};        // the goal of the level last tapped on the map
 
   void AddGems(int count);
   // With too few coins it says so and spends nothing; opening the shop is up to the caller.
