@@ -140,6 +140,8 @@ Routine GamePlay::WinAction() {
 void GamePlay::stopPlay() {
   const Ref<Image> backdrop = findObject<Image>("Canvas_out/BallEffectBG");
   if (backdrop->color.a > 0) tween::color(backdrop, kTransparent, kBackdropFadeSeconds);
+  // The bonus shots take the launcher's bubbles, so an armed booster would go as a plain one.
+  InitScript::Instance->ReturnUnfiredBubble();
   BoostMaskContral::GetBoostMaskContral()->object().active(false);
   logWarning("WinAction");
   MGameSwitch::GetGameLogicActiveStatue(false);

@@ -164,6 +164,16 @@ bool InitScript::RecoverBoost(BoostType boostType) {
   return true;
 }
 
+void InitScript::ReturnUnfiredBubble() {
+  const Ref<BoostMaskContral> overlay = BoostMaskContral::GetBoostMaskContral();
+  // One on its way into or out of the launcher settles its stock itself when its move ends.
+  if (!overlay->armed() || swapPending_) return;
+  const BoostType armed = overlay->GetBoostType();
+  mainscript::Instance->GetBoxCatapult_Grid()->Busy()->get<ball>()->RecoverBoost();
+  restock(armed);
+  tally(armed, -1);
+}
+
 void InitScript::restock(BoostType boostType) {
   UsingBoostTypeNumber(kNoBooster);
   BoostMaskContral::GetBoostMaskContral()->GetBoostType(BoostType::None);

@@ -58,6 +58,8 @@ class InitScript : public Component {
   void SpendBoost(BoostType boostType, bool Infinite);
   // False when the launcher cannot give it back just now.
   bool RecoverBoost(BoostType boostType);
+  // A rainbow or fire bubble armed in the launcher becomes plain and goes back to stock.
+  void ReturnUnfiredBubble();
 
   // A level was chosen on the map.
   void OnLevelClicked(const LevelReachedEventArgs& args);

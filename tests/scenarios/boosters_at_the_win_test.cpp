@@ -3,10 +3,14 @@
 #include <array>
 #include <map>
 
+#include "aiming/booster_overlay.h"
+#include "board/game_switches.h"
 #include "common/boost_type.h"
+#include "play/ball.h"
 #include "play/running_level.h"
 #include "play/table.h"
 #include "progress/player_store.h"
+#include "shell/function_manager.h"
 #include "shell/ui_manager.h"
 #include "specials/collect_tally.h"
 
@@ -17,6 +21,8 @@ using Tally = GameTypeCollect::GameCollectType;
 
 // A blue pair that a blue shot at (1, 4) bursts, which clears the field.
 const std::vector<std::string> kPair{"....bb....."};
+// Enough to keep any level from being won at once; the tests that take it win by decree.
+const std::vector<std::string> kRow{"bgrbgrbgrbg"};
 constexpr int kBought = 5;
 
 int moves() { return int(LevelData::LimitAmount()); }
@@ -76,6 +82,55 @@ TEST(FiveMovesAtTheWin, TheMovesBoughtBecomeBonusShots) {
     } else {
       scoreWithoutTheTap[row.moves] = score;
     }
+  }
+}
+
+struct ArmedAtTheWin {
+  BoostType booster;
+  bool unlimited;
+  ModeGame mode;
+};
+
+// A bout that goes on after the launcher is ready again, as bombs and lightning do, wins the level while a booster
+// bubble waits in the launcher. The bonus shots take it as a plain bubble, and it goes back to stock uncounted.
+TEST(BoosterBubbleAtTheWin, OneArmedInTheLauncherFliesPlainAndGoesBackToStock) {
+  constexpr std::array<ArmedAtTheWin, 4> kCases{{
+      {BoostType::FireBallBoost, false, ModeGame::CleanAllBall},
+      {BoostType::ColorBallBoost, false, ModeGame::CleanAllBall},
+      {BoostType::FireBallBoost, true, ModeGame::CleanAllBall},
+      {BoostType::ColorBallBoost, false, ModeGame::Vertical},
+  }};
+  Table table({.mode = ModeGame::CleanAllBall, .rows = kRow});
+  for (const ArmedAtTheWin& row : kCases) {
+    const std::string name = enumName(row.booster);
+    SCOPED_TRACE(fmt::format("{}{} in mode {}", row.unlimited ? "unlimited " : "", name, enumName(row.mode)));
+    UIManager::Instance().returnToMainMenu();
+    table.restart({.mode = row.mode, .moves = 3, .rows = kRow});
+    bool& endless = row.booster == BoostType::ColorBallBoost ? MGameSwitch::PropManage::GetInfiniteColorBall
+                                                             : MGameSwitch::PropManage::GetInfiniteFireball;
+    endless = row.unlimited;
+    setStock(row.booster, 1);
+    const Tally tally = row.booster == BoostType::ColorBallBoost ? Tally::Prop_ColorBall : Tally::Prop_FireBall;
+    const int usedBefore = used(tally);
+    table.game.tap("Canvas/" + name);
+    table.game.wait(0.5f);
+    const Ref<Object> booster = play::launcherBubble();
+    ASSERT_EQ(BoostMaskContral::GetBoostMaskContral()->GetBoostType(), row.booster) << "not armed";
+
+    GamePlay::Instance->GameStatus(GameState::Win);
+    EXPECT_EQ(prefs::getInt(name), 1);
+    EXPECT_EQ(used(tally), usedBefore) << "counted as used";
+    EXPECT_LT(InitScript::Instance->UsingBoostTypeNumber(), 0) << "still in use";
+    EXPECT_EQ(BoostMaskContral::GetBoostMaskContral()->GetBoostType(), BoostType::None);
+    EXPECT_EQ(mFunctionManager::Instance().GetmGameEffecting(), mFunctionManager::GameEffectType::None);
+    EXPECT_FALSE(play::turn().BallIsBoost);
+    ASSERT_TRUE(booster);
+    EXPECT_FALSE(booster->get<ball>()->fireBall);
+
+    ASSERT_TRUE(table.game.waitUntil(wonPanelIsOpen));
+    EXPECT_EQ(prefs::getInt(name), 1);
+    EXPECT_EQ(used(tally), usedBefore);
+    endless = false;
   }
 }
 
