@@ -32,7 +32,8 @@ void slideAndLoad(Ref<Object> bubble, Ref<Object> slot, float duration) {
 
 void swish() { SoundBase::Instance->mAudioSource->playOnce(SoundBase::Instance->swish.at(0)); }
 
-// The win's bonus shots take the launcher's bubbles: a booster still on its way in never takes effect.
+// The win's bonus shots take the launcher's bubbles: a booster asked for after it is refused, and one still on its way
+// in never takes effect.
 bool wonMeanwhile() { return status() == GameState::Win; }
 
 bool nextBubbleWaits() { return nextBubble() && !nextBubble()->get<ball>()->HadShoot; }
@@ -84,7 +85,7 @@ void mainscript::ChangeBoost() {
 
 bool mainscript::ChangeBoostNewAnimation(BoosterMaker makeBooster) {
   ThreadManager::UpdateCountDownTime();
-  if (!mayExchange()) return false;
+  if (!mayExchange() || wonMeanwhile()) return false;
   insertBooster(std::move(makeBooster));
   return true;
 }

@@ -101,7 +101,8 @@ class mainscript final : public Component {
   // Makes the booster of the bubble that went into the launcher; given none when the level was won before it got in.
   using BoosterMaker = std::function<void(Ref<Object> loaded)>;
   // Put a booster into the launcher, or take it out. True means that the action will run, once the bubble to be
-  // changed is in the launcher slot (going in) or the next-bubble slot (going out); false that nothing happens.
+  // changed is in the launcher slot (going in) or the next-bubble slot (going out); false that nothing happens, as
+  // when a booster is asked for once the level is won.
   bool ChangeBoostNewAnimation(BoosterMaker makeBooster);
   bool RcoverChangeBoostNewAnimation(Action makePlain);
   bool GetIsChangingBoost() const { return IsChangingBoost; }

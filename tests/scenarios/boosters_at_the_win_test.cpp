@@ -134,4 +134,21 @@ TEST(BoosterBubbleAtTheWin, OneArmedInTheLauncherFliesPlainAndGoesBackToStock) {
   }
 }
 
+// Not offered by the buttons once the level is won; asked for anyway, nothing is spent and nothing is armed.
+TEST(BoosterBubbleAtTheWin, OneAskedForOnceTheLevelIsWonIsRefused) {
+  Table table({.rows = kRow});  // the bonus shots begin later here than where the field is to be cleared
+  setStock(BoostType::ColorBallBoost, 1);
+  const int usedBefore = used(Tally::Prop_ColorBall);
+  GamePlay::Instance->GameStatus(GameState::Win);
+  ASSERT_TRUE(play::launcherBubble()) << "the bonus shots have begun";
+  InitScript::Instance->SpendBoost(BoostType::ColorBallBoost, false);
+
+  EXPECT_FALSE(InitScript::Instance->boosterSwapPending());
+  EXPECT_LT(InitScript::Instance->UsingBoostTypeNumber(), 0);
+  EXPECT_EQ(BoostMaskContral::GetBoostMaskContral()->GetBoostType(), BoostType::None);
+  ASSERT_TRUE(table.game.waitUntil(wonPanelIsOpen));
+  EXPECT_EQ(prefs::getInt("ColorBallBoost"), 1);
+  EXPECT_EQ(used(Tally::Prop_ColorBall), usedBefore);
+}
+
 }  // namespace
