@@ -153,7 +153,9 @@ bool Grid::ResetBoxSecond() {
 
 void Grid::releaseIfGone() {
   if (role == Role::Launcher) {
-    if (!mbusyBall->setTarget && busy->parent() != _Ball) return;
+    // A shot lets go of the slot at its launch, though it may already have stopped by the time the slot looks: a quick
+    // one stops within its first step against a field that reaches down near the launcher.
+    if (!mbusyBall->HadShoot && !mbusyBall->setTarget && busy->parent() != _Ball) return;
     boxCatapultIsNull = true;
     CleanBusy();
   } else if (glm::distance(busy->position(), object().position()) >

@@ -1,7 +1,9 @@
 #include "board/game_switches.h"
+#include "board/wheel.h"
 #include "board_fixture.h"
 #include "common/layers.h"
 #include "engine/physics/physics.h"
+#include "play/ball.h"
 #include "play/bouncer.h"
 
 namespace board_test {
@@ -59,6 +61,36 @@ TEST(LauncherSlots, ASwapDuringTheHandOverKeepsBothBubbles) {
   game.shoot({1, 3});
   EXPECT_TRUE(game.waitUntil([&] { return loadedBubble() == travelling && shotWouldBeAccepted(); }, 3))
       << "the last move has nothing to shoot";
+}
+
+// Stones to the right of a wheel's centre. Turned some 60 degrees clockwise, their outer edge comes down to within a
+// quick shot's first step of the launcher: no cell lies beyond that edge, and every cell around row 13 is taken.
+std::string stonesRightOfAWheelsCentre() {
+  std::string rows = "0\n0\n0 0 0 0 0 0 1 8 8 8 8\n";
+  for (int row = 3; row < 12; ++row) rows += row == 4 ? "0 0 0 0 0 7 8 8 8 8 8\n" : "0 0 0 0 0 0 8 8 8 8 8\n";
+  return levelText(ModeGame::Rounded, 9, rows);
+}
+
+constexpr float kEdgeDown = -65;  // degrees, counterclockwise; the wheel turns back slowly from there
+constexpr float kShortPull = 1;   // how far from the launcher the release is
+
+// A quick shot stops against that edge, at row 13, within the step that launches it, finds no free cell and pops
+// without ever joining the field: the launcher lets go of it all the same, and the next bubble can be shot.
+TEST(LauncherSlots, AShotThatPopsWhereItStoppedInItsFirstStepLeavesTheLauncherToTheNextBubble) {
+  Driver game(withLevelFile(4, stonesRightOfAWheelsCentre()));
+  waitUntilReady(game);
+  LockLevelRounded::Instance->object().localRotation(kEdgeDown);
+  // The launch then weighs the shot by its pull, as for every shot but a run's first: a short pull makes it quick.
+  MGameSwitch::IsShotFristBall = true;
+  const Vec2 launcher = mainscript::Instance->boxCatapult->position();
+  const Ref<Object> shot = loadedBubble();
+  game.shoot(launcher + unit(bubbleAt(13, 10)->position() - launcher) * kShortPull);
+  ASSERT_FALSE(shot->get<ball>()->setTarget) << "the shot flew on after its first step";
+  ASSERT_TRUE(game.waitUntil([&] { return !shot; }, 1)) << "the shot did not pop";
+
+  EXPECT_TRUE(game.waitUntil(shotWouldBeAccepted, 1.5f)) << "the launcher holds on to the popped shot";
+  game.shoot({-1, 3});
+  EXPECT_EQ(LevelData::LimitAmount(), 7);
 }
 
 TEST(ShotPause, RefusesASecondReleaseAndNeverUndoesAPanelsHold) {
