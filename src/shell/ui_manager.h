@@ -12,8 +12,10 @@ class UIManager {
 
   static UIManager& Instance();
 
-  // Does nothing when that panel is already on top; only the coin shop may cover itself.
+  // Does nothing when that panel is already open; only the coin shop may cover itself.
   void PushPanel(UIPanelType panelType);
+  // Without isShowTopPanel, only the main menu stays covered (or all, when a scene change follows): a panel that the
+  // closing one covered is shown again whatever closed it.
   void PopPanel(bool isShowTopPanel);
   void PauseTopPanel();
   // Drops all that is above the main menu, without its exit, and shows the menu.
@@ -51,6 +53,9 @@ class UIManager {
   };
 
   UIManager();
+  bool mustShowUncovered(UIPanelType closing) const;
+  // Drops all that is above the main menu, without their exits; the menu is left as it is.
+  void dropAboveMainMenu();
 
   std::map<UIPanelType, std::string> panelPathDict;
   std::map<UIPanelType, Ref<BasePanel>> panelDict;
