@@ -51,8 +51,6 @@ void UIManager::PopPanel(bool isShowTopPanel) {
 
   logWarning("PopPanel:{}", enumName(closing.type));
   if (closing.panel) closing.panel->OnExit();
-  // The new scene starts with nothing of the one before above the main menu.
-  if (closing.type == UIPanelType::loadingPanel && isOpen(UIPanelType::MainMenuPanel)) dropAboveMainMenu();
   if (topPanel() && (isShowTopPanel || mustShowUncovered(closing.type))) topPanel()->OnResume();
   if (!topPanel()) MapCamera::isBanMove(false);
 }

@@ -20,6 +20,8 @@ class UIManager {
   void PauseTopPanel();
   // Drops all that is above the main menu, without its exit, and shows the menu.
   void returnToMainMenu();
+  // Drops all that is above the main menu, without their exits, and leaves the menu as it is.
+  void dropAboveMainMenu();
 
   // The cached panel of a type, made from its template on first use.
   Ref<BasePanel> GetPanel(UIPanelType panelType);
@@ -54,8 +56,6 @@ class UIManager {
 
   UIManager();
   bool mustShowUncovered(UIPanelType closing) const;
-  // Drops all that is above the main menu, without their exits; the menu is left as it is.
-  void dropAboveMainMenu();
 
   std::map<UIPanelType, std::string> panelPathDict;
   std::map<UIPanelType, Ref<BasePanel>> panelDict;
