@@ -83,6 +83,8 @@ Routine loadingPanel::LoadScense(LoadpanelType destination) {
 
   if (destination == LoadpanelType::game) {
     panels.PopPanel(false);
+    // A panel covered by the result, such as a prompt opened just before it, belongs to the level being left.
+    panels.dropAboveMainMenu();
     MUmengManage::Instance().StartLevel(GetGameData::GetOpeningLevel());
   } else {
     startRoutine(settleOnMap());

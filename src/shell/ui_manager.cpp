@@ -31,8 +31,10 @@ UIManager::UIManager() : panelPathDict(parsePanelTable(resources::text("UIPanelT
 }
 
 void UIManager::PushPanel(UIPanelType panelType) {
-  if (panelType != UIPanelType::ShopPanel && contains(GetOpeningPanel(), enumName(panelType))) return;
   std::erase_if(panelStack, [](const OpenPanel& open) { return !open.panel; });
+  // A panel open lower down is the same object: pushed again, its own close would leave a dead entry behind it.
+  const bool opened = isOpen(panelType) || contains(GetOpeningPanel(), enumName(panelType));
+  if (panelType != UIPanelType::ShopPanel && opened) return;
   PauseTopPanel();
   const Ref<BasePanel> panel = GetPanel(panelType);
   panelStack.push_back({panelType, panel});
@@ -49,21 +51,34 @@ void UIManager::PopPanel(bool isShowTopPanel) {
 
   logWarning("PopPanel:{}", enumName(closing.type));
   if (closing.panel) closing.panel->OnExit();
-  if (isShowTopPanel && topPanel()) topPanel()->OnResume();
+  if (topPanel() && (isShowTopPanel || mustShowUncovered(closing.type))) topPanel()->OnResume();
   if (!topPanel()) MapCamera::isBanMove(false);
+}
+
+// Only the main menu is meant to stay covered, at the bottom of a level; and when a result or the loading panel
+// closes, a scene change follows that settles the stack. Any other panel uncovered is shown, or it would stay on top
+// hidden, taking no input and keeping the back key from the panels under it.
+bool UIManager::mustShowUncovered(UIPanelType closing) const {
+  const bool handsOverToScene = closing == UIPanelType::GameCountPanel || closing == UIPanelType::GameFaildPanel ||
+                                closing == UIPanelType::loadingPanel;
+  return !handsOverToScene && topType() != UIPanelType::MainMenuPanel;
 }
 
 void UIManager::PauseTopPanel() {
   if (const Ref<BasePanel> top = topPanel()) top->OnPause();
 }
 
-void UIManager::returnToMainMenu() {
+void UIManager::dropAboveMainMenu() {
   while (!panelStack.empty() && panelStack.back().type != UIPanelType::MainMenuPanel) {
     const OpenPanel leftOver = panelStack.back();
     panelStack.pop_back();
     DestroyPanel(leftOver.type);
     if (leftOver.panel) leftOver.panel->object().remove();
   }
+}
+
+void UIManager::returnToMainMenu() {
+  dropAboveMainMenu();
   FingerTipManger::Instance().BanFingerTip();
   if (const Ref<BasePanel> menu = topPanel()) {
     menu->OnResume();

@@ -12,12 +12,16 @@ class UIManager {
 
   static UIManager& Instance();
 
-  // Does nothing when that panel is already on top; only the coin shop may cover itself.
+  // Does nothing when that panel is already open; only the coin shop may cover itself.
   void PushPanel(UIPanelType panelType);
+  // Without isShowTopPanel, only the main menu stays covered (or all, when a scene change follows): a panel that the
+  // closing one covered is shown again whatever closed it.
   void PopPanel(bool isShowTopPanel);
   void PauseTopPanel();
   // Drops all that is above the main menu, without its exit, and shows the menu.
   void returnToMainMenu();
+  // Drops all that is above the main menu, without their exits, and leaves the menu as it is.
+  void dropAboveMainMenu();
 
   // The cached panel of a type, made from its template on first use.
   Ref<BasePanel> GetPanel(UIPanelType panelType);
@@ -51,6 +55,7 @@ class UIManager {
   };
 
   UIManager();
+  bool mustShowUncovered(UIPanelType closing) const;
 
   std::map<UIPanelType, std::string> panelPathDict;
   std::map<UIPanelType, Ref<BasePanel>> panelDict;

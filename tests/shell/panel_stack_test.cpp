@@ -38,6 +38,39 @@ TEST_F(PanelStack, OnlyTheShopCoversItself) {
   EXPECT_THAT(game.panels(), ElementsAre("MainMenuPanel", "ShopPanel", "ShopPanel", "AutoRatePanel"));
 }
 
+// The prompt opens at any time (its key), also under another panel; pushed once more, the same object would stand on
+// the stack twice, and its close would leave a dead entry on top that the back key cannot read.
+TEST_F(PanelStack, APanelOpenLowerDownIsNotPushedAgain) {
+  using enum UIPanelType;
+  for (const UIPanelType type : {AutoRatePanel, LivePanel, AutoRatePanel}) panels().PushPanel(type);
+  EXPECT_THAT(game.panels(), ElementsAre("MainMenuPanel", "AutoRatePanel", "LivePanel"));
+  panels().PopPanel(true);
+  game.wait(1);
+  game.tap("AutoRatePanel/BG/Notnow");
+  game.wait(1);
+  EXPECT_EQ(panels().topType(), MainMenuPanel);
+}
+
+// Whatever closes a panel, the one it uncovers is shown and takes input; only the main menu stays covered, as it does
+// under a level.
+TEST_F(PanelStack, APanelClosingWithoutShowingTheNextStillUncoversAllButTheMainMenu) {
+  panels().PushPanel(UIPanelType::AutoRatePanel);
+  panels().PushPanel(UIPanelType::LivePanel);
+  panels().PopPanel(false);
+  game.wait(1);
+  const Ref<Group> prompt = panels().topPanel()->GetCanvasGroup();
+  EXPECT_EQ(prompt->opacity, 1);
+  EXPECT_TRUE(prompt->interactable && prompt->blocksInput);
+  game.tap("AutoRatePanel/BG/Notnow");
+  game.wait(1);
+
+  panels().PushPanel(UIPanelType::LivePanel);
+  panels().PopPanel(false);
+  game.wait(1);
+  EXPECT_THAT(game.panels(), ElementsAre("MainMenuPanel"));
+  EXPECT_FALSE(game.shown("MainMenuPanel/panel")) << "the main menu was shown again";
+}
+
 TEST_F(PanelStack, APanelShownAgainDuringItsExitStays) {
   panels().PushPanel(UIPanelType::ShopPanel);
   game.wait(1);

@@ -1,0 +1,103 @@
+#include <gmock/gmock.h>
+
+#include "board/level_data.h"
+#include "drive/driver.h"
+#include "engine/input/input.h"
+#include "play/running_level.h"
+#include "progress/continue_panel.h"
+#include "progress/five_moves_flight.h"
+#include "progress/journey.h"
+#include "progress/player_store.h"
+#include "shell/ui_manager.h"
+
+// The rating prompt opens at any time (its key), also a moment before a panel that closes by itself covers it: the
+// continue offer once its moves are granted, a lesson at its end, a result panel on its way out of the level.
+
+using testing::ElementsAre;
+
+namespace {
+
+constexpr const char* kNotNow = "AutoRatePanel/BG/Notnow";
+constexpr float kSettles = 0.5f;
+
+bool onTop(UIPanelType type) { return UIManager::Instance().topType() == type; }
+
+void openPrompt(Driver& game) {
+  game.key('r');
+  ASSERT_TRUE(game.waitUntil([] { return onTop(UIPanelType::AutoRatePanel); }, 1));
+}
+
+// Back asks whether to quit only when nothing is left over the level.
+void backAsksToQuit(Driver& game) {
+  EXPECT_THAT(game.panels(), ElementsAre("MainMenuPanel"));
+  game.key(kBackKey);
+  game.wait(kSettles);
+  EXPECT_TRUE(onTop(UIPanelType::GameQuitPanel)) << "back does nothing";
+}
+
+// The covered prompt is on top again, in sight, and its answer closes it.
+void promptAnswers(Driver& game) {
+  ASSERT_TRUE(onTop(UIPanelType::AutoRatePanel));
+  ASSERT_TRUE(game.shown(kNotNow)) << "the prompt is left on top hidden";
+  game.tap(kNotNow);
+  game.wait(kSettles);
+  backAsksToQuit(game);
+}
+
+TEST(PromptUnderAPanel, ComesBackOnceTheContinueOfferHasGrantedItsMoves) {
+  Journey game(7);
+  game.start();
+  openPrompt(game);
+  InitScript::Gems = ContinuePanel::kPrice;
+  game.runOutOfMoves();
+  game.tap("ContinuePanel/Panel/btn_buyBubble");
+  ASSERT_TRUE(game.waitUntil(
+      [] { return LevelData::LimitAmount() == kExtraMoves && play::status() == GameState::Playing; }, 5));
+  game.wait(kSettles);
+  promptAnswers(game);
+}
+
+TEST(PromptUnderAPanel, ComesBackOnceALessonHasEnded) {
+  Driver game({.level = 7, .tutorial = true});
+  game.wait(0.2f);
+  openPrompt(game);
+  ASSERT_TRUE(game.waitUntil([] { return onTop(UIPanelType::LeadPanel); }));
+  game.wait(1);  // the lesson's window grows in
+  game.tap("Lead7Windows");
+  ASSERT_TRUE(game.waitUntil([] { return !UIManager::Instance().isOpen(UIPanelType::LeadPanel); }, 2));
+  promptAnswers(game);
+}
+
+struct WayOut {
+  const char* name;
+  bool won;
+  const char* button;
+
+  friend void PrintTo(const WayOut& way, std::ostream* out) { *out << way.name; }
+};
+
+class PromptUnderAResult : public testing::TestWithParam<WayOut> {};
+
+// The level that follows starts with nothing of the one before over it.
+TEST_P(PromptUnderAResult, IsGoneFromTheLevelThatFollows) {
+  Journey game(7);
+  game.start();
+  openPrompt(game);
+  if (GetParam().won) {
+    game.win(15000);
+  } else {
+    game.lose();
+  }
+  game.wait(4);  // the result's buttons come in
+  game.tap(GetParam().button);
+  game.awaitLevel();
+  backAsksToQuit(game);
+}
+
+INSTANTIATE_TEST_SUITE_P(EachWayIntoALevel, PromptUnderAResult,
+    testing::Values(WayOut{"WonThenNext", true, "GameCountPanel/Panel/Main/NextBtn"},
+        WayOut{"WonThenAgain", true, "GameCountPanel/Panel/Main/RePlayBtn"},
+        WayOut{"LostThenAgain", false, "GameFaildPanel/Panel/Main/RePlayBtn"}),
+    [](const testing::TestParamInfo<WayOut>& info) { return info.param.name; });
+
+}  // namespace
