@@ -22,7 +22,8 @@ class BoostMaskContral final : public Component {
   void HidePanel();
   // The booster can no longer be taken back.
   void BanPanel();
-  // A rainbow or fire bubble waits in the launcher; the type goes back to None when it is fired.
+  // A rainbow or fire bubble is taken: from the tap, while it still slides into the launcher, until it is fired or goes
+  // back to stock, when the type goes back to None.
   bool armed() const;
 
  private:

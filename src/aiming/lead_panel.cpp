@@ -85,10 +85,7 @@ Routine LeadPanel::IE_LevelLeadStep() {
 }
 
 void LeadPanel::EndLead() {
-  if (std::exchange(ended_, true)) return;
   logInfo("EndLead");
-  // At once when nothing lies over it, so that the tap which ended the first lesson shoots on its release.
-  if (UIManager::Instance().topType() == UIPanelType::LeadPanel) return close();
   startRoutine(closeOnceOnTop());
 }
 

@@ -49,7 +49,9 @@ class LeadPanel : public BasePanel {
   void AddStep(Action logic);
   void SettingLead(Action addstep1, Action addstep2 = {}, Action addstep3 = {});
   Routine IE_LevelLeadStep();
-  // The last step of every script. It closes the panel once, also when a listener has ended the lesson before.
+  // The last step of every script, which a listener may also call to end the lesson early. It closes the panel as
+  // soon as nothing lies over it: within the call when it is on top, so that the tap which ended the first lesson
+  // shoots on its release. A second call, from the step reached in that tick, finds the panel gone and does nothing.
   void EndLead();
   // What a listener calls when the player has done what a step asks. A second call does nothing.
   void MarkStepDone(int step);
@@ -94,7 +96,6 @@ class LeadPanel : public BasePanel {
   std::vector<Action> List_levelLeadStep;
   std::vector<bool> List_levelleadStepBool;
   Action recoverLogic_;
-  bool ended_ = false;  // the lesson is over: the panel closes, or will once nothing lies over it
 
   LeadMode mLeadMode = LeadMode::none;
   bool walkthroughFound_ = false;

@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "aiming/aim.h"
-#include "aiming/booster_overlay.h"
 #include "common/boost_type.h"
 #include "kits/device/device.h"
 #include "progress/game_data.h"
@@ -35,12 +34,10 @@ void MGameSwitch::GetGameShowLine(bool shown) {
   }
 }
 
-// A fired booster's effect outlasts it by a moment, while the next bubble is already loaded: its beam stays hidden.
 void MGameSwitch::CloseLineOnAngle(bool closed) {
   mCloseLineOnAngle = closed;
-  if (mFunctionManager::Instance().GetmGameEffecting() == mFunctionManager::GameEffectType::None) return;
-  const Ref<BoostMaskContral> overlay = BoostMaskContral::GetBoostMaskContral();
-  GetGameShowLine(!closed && overlay && overlay->armed());
+  if (mFunctionManager::Instance().GetmGameEffecting() != mFunctionManager::GameEffectType::None)
+    GetGameShowLine(!closed);
 }
 
 // Only once that level has been won: the task entry, which the lead-in points at, shows from the next level on.

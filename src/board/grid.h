@@ -32,7 +32,8 @@ class Grid final : public Component {
   Ref<Object> CreatTopStar() const;
 
   // launcher_slots.cpp
-  // Moves given during the level, by a booster or the continue offer: every one of them can be shot.
+  // Moves given during the level, by the +5 booster, the continue offer or the "go on" menu before the loss: every one
+  // of them can be shot.
   static void GrantMoves(int moves);
   // Lets the next-bubble slot make one more.
   void CouldCreatBall(bool allowed);

@@ -110,19 +110,16 @@ TEST(ShotPause, RefusesASecondReleaseAndNeverUndoesAPanelsHold) {
   EXPECT_FALSE(MGameSwitch::GetGameLogicActiveStatue());
 }
 
-// "Play on" lies above the launcher, where a release shoots: the tap that closes the question only closes it, whether
-// the player paused with a shot in the air (one that pops, on a shipped level) or with the launcher at rest.
-class PlayOnTap : public testing::TestWithParam<bool> {};
-
-constexpr float kMidFlight = 0.5f;
+// "Play on" lies above the launcher, where a release shoots: the tap that closes the question only closes it. While the
+// level is held the aim stays shut, but the landing of a shot opens it again, so the case is a pause taken after a
+// shot has landed and before its pops are over (on a shipped level, where it pops a group).
+class PlayOnTap : public testing::TestWithParam<float> {};
 
 TEST_P(PlayOnTap, ShootsNothing) {
   Driver game({.level = 30});
   waitUntilReady(game);
-  if (GetParam()) {
-    game.shoot({0, 3});
-    game.wait(kMidFlight);
-  }
+  game.shoot({0, 3});
+  game.wait(GetParam());
   const int movesWhenPaused = int(LevelData::LimitAmount());
   game.key('\x1b');
   game.wait(1);
@@ -134,7 +131,8 @@ TEST_P(PlayOnTap, ShootsNothing) {
   EXPECT_TRUE(shotWouldBeAccepted());
 }
 
-INSTANTIATE_TEST_SUITE_P(PausedWithAShotInTheAirOrAtRest, PlayOnTap, testing::Bool());
+// Seconds after the shot: just landed, and amid the last of its pops.
+INSTANTIATE_TEST_SUITE_P(PausedBetweenTheLandingAndTheLastPop, PlayOnTap, testing::Values(0.3f, 1.1f));
 
 // The scene keeps cells out of every contact: their colliders are triggers on a layer paired with none.
 // Made solid and paired, an empty cell claims a bubble that passes through it.

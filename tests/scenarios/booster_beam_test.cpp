@@ -4,7 +4,6 @@
 #include <nlohmann/json.hpp>
 
 #include "aiming/booster_overlay.h"
-#include "board/game_switches.h"
 #include "common/boost_type.h"
 #include "drive/driver.h"
 #include "drive/level_access.h"
@@ -70,16 +69,6 @@ TEST(BoosterBeam, GoesWhenTheBoostersEffectEnds) {
   aimAnArmedFireBubble(game);
   mFunctionManager::Instance().GetmGameEffecting(mFunctionManager::GameEffectType::None);
   EXPECT_FALSE(beamDrawn());
-}
-
-// The fired bubble's effect still runs for a moment while the next one is loaded; opening the aim then brings no beam.
-TEST(BoosterBeam, StaysHiddenWhenTheAimOpensAfterTheBoosterHasLeft) {
-  Driver game({.level = 23});
-  aimAnArmedFireBubble(game);
-  game.release();
-  ASSERT_NE(mFunctionManager::Instance().GetmGameEffecting(), mFunctionManager::GameEffectType::None);
-  MGameSwitch::CloseLineOnAngle(false);
-  EXPECT_FALSE(MGameSwitch::GetGameShowLine());
 }
 
 }  // namespace

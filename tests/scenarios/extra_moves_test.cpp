@@ -31,9 +31,11 @@ bool fiveMovesFlying() { return InitScript::Instance->EffectIsPlaying; }
 bool readyWithinAMoment(Table& table) { return table.game.waitUntil(shotWouldBeAccepted, kAMoment); }
 
 // Fires every move left, each as soon as the level takes it, and checks that the next bubble waits while 2 or more
-// are left. At 0 the continue offer opens, with no bubble left over in either slot.
+// are left. At 0 the continue offer opens, with no bubble left over in either slot. A release that the level refuses
+// leaves a move unspent, and the shots stop at the moves there were, so that it fails rather than shooting on forever.
 void shootEveryMoveLeft(Table& table) {
-  for (int shot = 0; moves() >= 1; ++shot) {
+  const int movesLeft = moves();
+  for (int shot = 0; shot < movesLeft; ++shot) {
     ASSERT_TRUE(readyWithinAMoment(table)) << moves() << " moves left and nothing to shoot";
     if (moves() >= 2) {
       EXPECT_TRUE(table.game.waitUntil([] { return bool(play::nextBubble()); }, kRefill))
@@ -41,6 +43,7 @@ void shootEveryMoveLeft(Table& table) {
     }
     table.game.shoot(kAims.at(shot % kAims.size()));
   }
+  ASSERT_EQ(moves(), 0) << "a release was refused";
   EXPECT_TRUE(table.game.waitUntil(continueOffered, kAMoment));
   EXPECT_FALSE(play::launcherBubble() || play::nextBubble()) << "a bubble was made for no move";
 }

@@ -13,6 +13,7 @@
 #include "drive/driver.h"
 #include "engine/animation/clip_player.h"
 #include "engine/audio/sound.h"
+#include "engine/input/event_queue.h"
 #include "engine/render/camera.h"
 #include "engine/ui/image.h"
 #include "engine/ui/widgets.h"
@@ -231,21 +232,26 @@ void useTaughtBubble(int level, BoostType armed) {
 
 TEST(BoosterLesson, TheRainbowIsFree) { useTaughtBubble(6, BoostType::ColorBallBoost); }
 
-// The rating prompt can open over a lesson at any time (its key), also just before the lesson looks at its steps and
-// closes: it then closes itself once the prompt has gone, and not the prompt in its place, which left it open for good.
+// The rating prompt can open over a lesson at any time (its key), also in the tick in which the lesson's last step is
+// done and the lesson looks at its steps: the lesson then waits under the prompt and closes itself once the prompt has
+// gone, rather than closing the prompt in its place, which left the lesson open for good.
 class BoosterLessonUnderAPrompt : public testing::TestWithParam<int> {};
 
 TEST_P(BoosterLessonUnderAPrompt, EndsOnceThePromptHasClosed) {
+  constexpr char kRatingPromptKey = 'r';
   Driver game(lesson(6));
   waitForLesson(game);
   game.tap("Step/btn");
   game.wait(0.25f);
   game.tick(GetParam());
+  input::queue::key(kRatingPromptKey, true);
   game.pressScreen(game.centreOf("Step2/Shade/ClickArea"));
-  game.key('r');
+  input::queue::key(kRatingPromptKey, false);
   game.release();
-  game.wait(1);
-  if (UIManager::Instance().topType() == UIPanelType::AutoRatePanel) game.tap("AutoRatePanel/BG/Notnow");
+  game.wait(1);  // long past the lesson's next look; the prompt's buttons grow in
+  ASSERT_THAT(game.panels(), testing::ElementsAre("MainMenuPanel", "LeadPanel", "AutoRatePanel"))
+      << "the prompt did not open over the lesson, or the lesson closed it";
+  game.tap("AutoRatePanel/BG/Notnow");
   EXPECT_TRUE(game.waitUntil([] { return !leadOpen(); }, 1)) << "the lesson stays";
   EXPECT_EQ(game.panels(), std::vector<std::string>{"MainMenuPanel"});
   EXPECT_EQ(BoostMaskContral::GetBoostMaskContral()->GetBoostType(), BoostType::ColorBallBoost);
@@ -253,6 +259,7 @@ TEST_P(BoosterLessonUnderAPrompt, EndsOnceThePromptHasClosed) {
 
 INSTANTIATE_TEST_SUITE_P(OnEachTickBetweenTwoLooks, BoosterLessonUnderAPrompt,
     testing::Range(0, int(LeadPanel::kStepPollSeconds* kTicksPerSecond + 0.5f)));
+
 TEST(BoosterLesson, TheFireBubbleIsFree) { useTaughtBubble(15, BoostType::FireBallBoost); }
 
 // The buttons stand on the bottom edge of every screen; the ring that points at one stands on it.
