@@ -143,6 +143,7 @@ class mainscript final : public Component {
   Routine CheckOnceBout();
   Routine IE_checkTopStart();
 
+  void clearTheLauncher();
   bool onlyCentreIsLeft() const;
   bool wheelIsFree() const;
   Routine CheckFreeChickenCor();

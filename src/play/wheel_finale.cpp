@@ -32,9 +32,28 @@ bool holdsTheCentre(const Ref<Object>& bubble) {
 }  // namespace
 
 void mainscript::onLateFrame() {
-  if (!onWheel() || status() == GameState::Win || !onlyCentreIsLeft()) return;
+  if (!onWheel() || status() == GameState::Win) return;
+  clearTheLauncher();
+  if (!onlyCentreIsLeft()) return;
   RoundModeWinBanClick = true;
   startRoutine(CheckFreeChickenCor());
+}
+
+// The wheel goes on turning after a landing's border pass, and may carry a bubble over the launcher. The aim would
+// start inside it and end on it, while a shot leaves the launcher too fast to meet it and lands elsewhere. So between
+// turns a bubble that covers the launcher's centre pops, as at a border, and what hung from it falls.
+void mainscript::clearTheLauncher() {
+  if (newBall || !takesShots() || RoundModeWinBanClick) return;
+  std::vector<Ref<Object>> covering;  // each once, though a bubble has two colliders: ice takes one hit a frame
+  for (const Ref<Collider>& collider : physics::overlapCircle(boxCatapult->position(), 0, layerMask(layer::kBall))) {
+    if (std::ranges::find(covering, Ref(collider->object())) == covering.end())
+      covering.emplace_back(collider->object());
+  }
+  if (covering.empty()) return;
+  for (const Ref<Object>& bubble : covering) {
+    if (const Ref<ball> state = bubble->get<ball>()) state->OverrideGrowUp(0, false, false);
+  }
+  destroy(AllMeshsData::Instance().RoundeMode_CheckFallBalls());
 }
 
 bool mainscript::onlyCentreIsLeft() const {

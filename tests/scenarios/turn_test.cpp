@@ -5,12 +5,15 @@
 #include "board/game_switches.h"
 #include "board/landing_cells.h"
 #include "board/level_builder.h"
+#include "board/wheel.h"
 #include "common/boost_type.h"
+#include "common/layers.h"
 #include "drive/level_access.h"
 #include "engine/physics/physics.h"
 #include "engine/ui/text.h"
 #include "play/ball.h"
 #include "play/running_level.h"
+#include "play/shot_sizes.h"
 #include "play/table.h"
 #include "progress/player_store.h"
 #include "specials/base_ball.h"
@@ -161,6 +164,45 @@ TEST(Turn, OnAWheelAShotStoppedByASwayingBubbleTakesTheCellItWasAimedAt) {
   const Ref<Object> shown = GameBallPositionData::Instance().GetmNextBall;
   ASSERT_THAT(AllMeshsData::Instance().GetNearObjcet(swaying->get<ball>()->mesh), Contains(shown));
 
+  ASSERT_TRUE(table.game.waitUntil([&] { return !shot->get<ball>()->setTarget; }, 3)) << "the shot hangs in the field";
+  EXPECT_EQ(shot->get<ball>()->mesh, shown);
+}
+
+// The wheel goes on turning after a landing and can carry a bubble over the launcher, where the aim starts inside it
+// while a shot leaves too fast to meet it. Brought beside the launcher the bubble stays; brought over its centre it
+// pops, what hung from it falls, and the next shot lands where the aim showed.
+TEST(Turn, OnAWheelABubbleTurnedOverTheLauncherPopsAndTheShotLandsWhereTheAimShowed) {
+  Table table({.mode = ModeGame::Rounded,
+      .rows = {".", ".", ".", ".", ".....C.....", ".....r.....", ".....r.....", ".....r.....", ".....r.....",
+          ".....r.....", ".....r.....", ".bbbbr.....", ".....r.....", ".....r.....", "....yy....."}});
+  const Ref<Object> tip = table.bubble(20, 5);
+  const Ref<Object> hangingOnTheTip = table.bubble(20, 4);
+  const Ref<Object> aimedAt = table.bubble(17, 1);
+  Object& wheel = LockLevelRounded::Instance->object();
+  const Vec2 arm = tip->position() - wheel.position();
+  const Vec2 toLauncher = Table::kLauncher - wheel.position();
+  const float towardsTheLauncher =
+      glm::degrees(std::atan2(arm.x * toLauncher.y - arm.y * toLauncher.x, glm::dot(arm, toLauncher)));
+  // The arm starts below the launcher's height, unseen until the wheel lifts it.
+  wheel.localRotation(90);
+  ASSERT_TRUE(table.game.waitUntil([&] { return tip->scale() == Vec2(1); }, 1)) << "the arm never came into view";
+
+  wheel.localRotation(-towardsTheLauncher);
+  table.game.tick(2);
+  ASSERT_GT(glm::distance(tip->position(), Table::kLauncher), play::kRadiusAtRest);
+  EXPECT_FALSE(tip->get<ball>()->Destroyed) << "a bubble beside the launcher popped";
+
+  wheel.localRotation(towardsTheLauncher);
+  table.game.tick(2);
+  ASSERT_LT(glm::distance(tip->position(), Table::kLauncher), play::kRadiusAtRest);
+  EXPECT_TRUE(tip->get<ball>()->Destroyed);
+  EXPECT_TRUE(hangingOnTheTip->get<ball>()->falling);
+
+  MGameSwitch::IsShotFristBall = true;  // a shot weighed by its pull, as every one but a run's first, leaves fast
+  table.load(red);
+  const Ref<Object> shot = table.shoot(aimedAt->position());
+  const Ref<Object> shown = GameBallPositionData::Instance().GetmNextBall;
+  EXPECT_THAT(AllMeshsData::Instance().GetNearObjcet(aimedAt->get<ball>()->mesh), Contains(shown));
   ASSERT_TRUE(table.game.waitUntil([&] { return !shot->get<ball>()->setTarget; }, 3)) << "the shot hangs in the field";
   EXPECT_EQ(shot->get<ball>()->mesh, shown);
 }
