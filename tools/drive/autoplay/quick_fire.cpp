@@ -7,6 +7,7 @@
 #include "common/boost_type.h"
 #include "drive/autoplay/aim_options.h"
 #include "drive/autoplay/flight_watch.h"
+#include "drive/autoplay/play_ledger.h"
 #include "drive/autoplay/stall_watch.h"
 #include "drive/driver.h"
 #include "drive/level_access.h"
@@ -38,7 +39,6 @@ constexpr float kChanceOfFlatFire = 0.5f;
 // With two moves left, +5 moves and both shots fired before it lands once lost a move and froze the level; with one
 // left, +5 tapped while the shot before still flies did the same. Near the end the hunting hand taps it often, and
 // presses all the faster until it has landed.
-constexpr int kLastMoves = 2;
 constexpr float kChanceOfMovesNearTheEnd = 0.5f;
 constexpr float kHurriesForSeconds = 2.5f;  // the +5 moves take 2.3 s to reach the counter
 constexpr int kBoosterStock = 99;
@@ -46,6 +46,18 @@ constexpr int kBoosterStock = 99;
 // for the end.
 constexpr int kMovesBoosterStock = 3;
 constexpr int kMovesBoostersKeptForTheEnd = 2;
+// On a wheel, many +5 moves let it grow down towards the launcher, where a shot released beside its lowest bubbles
+// once left the game unattached and the launcher never refilled.
+constexpr int kMovesBoostersOnAWheel = 30;
+// A hand that lies in wait lets go within a moment of the launcher taking shots again, anywhere from just above the
+// lowest release to the field's lowest bubbles, where the aim often shows no cell.
+constexpr float kChanceOfWaitingForTheLauncher = 0.3f;
+constexpr int kLongestWaitAfterTheLift = 12;  // ticks
+constexpr float kChanceOfAimingAtTheFlanks = 0.5f;
+constexpr float kFlankDegrees = 40;
+constexpr float kLowReleaseAboveTheField = 0.7f;  // about a bubble
+constexpr float kLowReleaseReach = 4;             // to either side of the launcher
+constexpr float kLowestReleaseAbove = play::kFlattestRelease;
 
 // The fire bubble burns its way through the bottom rows from wall to wall.
 constexpr std::array kFlatFireAims{Vec2{-4.0f, play::kFlattestRelease}, Vec2{4.0f, play::kFlattestRelease}};
@@ -94,7 +106,7 @@ class QuickPlayer {
       pressAndRelease();
     }
     const bool quick = hunts_ && (flights_.fireFlying() || hurries());
-    driver_.tick(dice_.below(1, quick ? kLongestRestWhileBurning : kLongestRestTicks));
+    rest(dice_.below(1, quick ? kLongestRestWhileBurning : kLongestRestTicks));
   }
 
   // Lets the shots still in the air land, each judged as it does, and then the level show whether it goes on.
@@ -144,9 +156,12 @@ class QuickPlayer {
     return hunts_ && LevelData::LimitAmount() == 1 && !flights_.fireFlying() && blastsOnField();
   }
 
+  // On a wheel the hunting hand often aims at its flanks, so that the wheel grows down towards the launcher.
   Vec2 randomAim() {
-    return kLauncher +
-           directionOf(dice_.between(kLowestAim, kHighestAim)) * dice_.between(kNearestPointer, kFarthestPointer);
+    const bool low = hunts_ && play::onWheel() && dice_.between(0, 1) < kChanceOfAimingAtTheFlanks;
+    float angle = dice_.between(kLowestAim, low ? kLowestAim + kFlankDegrees : kHighestAim);
+    if (low && dice_.between(0, 1) < 0.5f) angle = 180 - angle;
+    return kLauncher + directionOf(angle) * dice_.between(kNearestPointer, kFarthestPointer);
   }
 
   bool fireIsLoaded() const {
@@ -165,6 +180,36 @@ class QuickPlayer {
       }
     }
     driver_.release();
+  }
+
+  // A hand that lies in wait ends its rest when the launcher takes shots again, and lets go low soon after.
+  void rest(int ticks) {
+    const bool waits = hunts_ && dice_.between(0, 1) < kChanceOfWaitingForTheLauncher;
+    for (bool wasAccepted = shotWouldBeAccepted(); ticks > 0; --ticks) {
+      driver_.tick();
+      const bool accepted = shotWouldBeAccepted();
+      if (waits && accepted && !wasAccepted) return releaseLowAfterTheLift();
+      wasAccepted = accepted;
+    }
+  }
+
+  void releaseLowAfterTheLift() {
+    driver_.tick(dice_.below(0, kLongestWaitAfterTheLift));
+    if (!levelRuns()) return;
+    const float highest = std::max(lowestBubbleHeight() + kLowReleaseAboveTheField, kLowestReleaseAbove);
+    const Vec2 point{dice_.between(-kLowReleaseReach, kLowReleaseReach), dice_.between(kLowestReleaseAbove, highest)};
+    logInfo("quick fire {:.2f}: release low at {:.2f} {:.2f}", gameTime(), point.x, point.y);
+    driver_.press(point);
+    driver_.release();
+  }
+
+  static float lowestBubbleHeight() {
+    float lowest = INFINITY;
+    for (const Ref<Grid>& cell : creatorBall::Instance->GetGameMeshGrid()) {
+      const Ref<ball> bubble = cell->GetMBusyBall();
+      if (cell->Busy() && bubble && bubble->isLive()) lowest = std::min(lowest, bubble->object().position().y);
+    }
+    return lowest;
   }
 
   void swap() {
@@ -210,10 +255,12 @@ Outcome playLevelQuickly(Driver& driver, QuickStyle style) {
   for (const BoosterButton& button : style == QuickStyle::HuntsTrouble
                                          ? std::span<const BoosterButton>(kEveryBooster)
                                          : std::span<const BoosterButton>(kBoostersAsRecorded)) {
-    GetGameData::AddGamePropData(button.type, button.stock);
+    const bool growsTheWheel = style == QuickStyle::HuntsTrouble && play::onWheel() && button.type == kMovesButton.type;
+    GetGameData::AddGamePropData(button.type, growsTheWheel ? kMovesBoostersOnAWheel : button.stock);
   }
   Random dice(driver.options().seed);
   QuickPlayer player(driver, dice, style);
+  const PlayLedger ledger(driver, player.outcome());
   waitUntilReady(driver);
   while (!levelIsOver() && !player.stuck() && !player.stalled()) player.act();
   player.finish();
