@@ -72,10 +72,13 @@ int BoosterLedger::judgeTheResult() {
   }
   if (std::exchange(judged_, true)) return 0;
   const int movesLeft = LevelData::LimitAmount();
-  const int lost = std::min(spent_[kMoves], (movesLeft + kExtraMoves - 1) / kExtraMoves) + spent_[kRainbow] +
-                   spent_[kFire];
+  const int movesLost = std::min(spent_[kMoves], (movesLeft + kExtraMoves - 1) / kExtraMoves);
+  const int lost = movesLost + spent_[kRainbow] + spent_[kFire];
+  if (lost > 0) {
+    logInfo("booster ledger {:.2f}: lost {} +5 moves ({} moves left), {} rainbow and {} fire bubbles", gameTime(),
+        movesLost, movesLeft, spent_[kRainbow], spent_[kFire]);
+  }
   spent_ = {};
-  if (lost > 0) logInfo("booster ledger {:.2f}: {} boosters lost, {} moves left", gameTime(), lost, movesLeft);
   return lost;
 }
 

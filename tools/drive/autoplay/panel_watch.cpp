@@ -40,8 +40,8 @@ std::vector<int Outcome::*> PanelWatch::look() {
 
 bool PanelWatch::lookAtTheTop() {
   const UIManager& panels = UIManager::Instance();
-  const bool hidden = !panels.openTypes().empty() && !panels.changingScene() &&
-                      (!panels.topPanel() || !answers(*panels.topPanel()));
+  const bool hidden =
+      !panels.openTypes().empty() && !panels.changingScene() && (!panels.topPanel() || !answers(*panels.topPanel()));
   if (!hidden) {
     hiddenSince_.reset();
     return false;
@@ -52,17 +52,19 @@ bool PanelWatch::lookAtTheTop() {
   }
   if (toldHidden_ || gameTime() - *hiddenSince_ <= kLongestPanelChange) return false;
   const Ref<BasePanel> top = panels.topPanel();
-  logInfo("panel watch {:.2f}: the panel on top does not show: {}", gameTime(),
-      top ? top->object().name() : "one removed");
+  logInfo(
+      "panel watch {:.2f}: the panel on top does not show: {}", gameTime(), top ? top->object().name() : "one removed");
   return toldHidden_ = true;
 }
 
-bool PanelWatch::lookForTwins() {
+bool holdsTwins(const std::vector<UIPanelType>& stack) {
   std::set<UIPanelType> seen;
-  bool twins = false;
-  for (const UIPanelType type : UIManager::Instance().openTypes())
-    twins |= !seen.insert(type).second && type != UIPanelType::ShopPanel;
-  if (!twins) return toldTwins_ = false;
+  return std::ranges::any_of(
+      stack, [&](UIPanelType type) { return !seen.insert(type).second && type != UIPanelType::ShopPanel; });
+}
+
+bool PanelWatch::lookForTwins() {
+  if (!holdsTwins(UIManager::Instance().openTypes())) return toldTwins_ = false;
   if (toldTwins_) return false;
   logInfo("panel watch {:.2f}: a panel is in the stack twice", gameTime());
   return toldTwins_ = true;

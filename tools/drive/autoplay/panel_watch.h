@@ -3,6 +3,7 @@
 #include <optional>
 #include <vector>
 
+#include "common/ui_panel_type.h"
 #include "drive/autoplay/player.h"
 
 namespace autoplay {
@@ -10,6 +11,9 @@ namespace autoplay {
 // A panel pushed or popped fades for a moment, and the won panel first lets the level's banner show for 2.3 s; longer
 // than that, the panel on top must show and take input.
 inline constexpr float kLongestPanelChange = 3;
+
+// A panel is in it twice; only the coin shop may cover itself.
+bool holdsTwins(const std::vector<UIPanelType>& stack);
 
 // Watches the stack of panels as the player sees it, after every tick: the panel on top of it must be shown and answer,
 // no panel may be in it twice (only the coin shop covers itself), and the back key pressed over a level with nothing

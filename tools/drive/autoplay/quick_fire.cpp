@@ -15,6 +15,7 @@
 #include "play/running_level.h"
 #include "play/shot_release.h"
 #include "progress/game_data.h"
+#include "progress/player_store.h"
 #include "specials/base_ball.h"
 
 namespace autoplay {
@@ -105,6 +106,7 @@ class QuickPlayer {
     } else {
       pressAndRelease();
     }
+    noteMovesOutrun();
     const bool quick = hunts_ && (flights_.fireFlying() || hurries());
     rest(dice_.below(1, quick ? kLongestRestWhileBurning : kLongestRestTicks));
   }
@@ -182,6 +184,17 @@ class QuickPlayer {
     driver_.release();
   }
 
+  // +5 moves bought with the last moves and a shot that left before they arrived: the case that once froze the level.
+  void noteMovesOutrun() {
+    if (!shotsWhenMovesBoughtLate_) return;
+    if (!InitScript::Instance->EffectIsPlaying) {
+      shotsWhenMovesBoughtLate_.reset();
+    } else if (outcome_.shots > *shotsWhenMovesBoughtLate_) {
+      ++outcome_.movesOutrun;
+      shotsWhenMovesBoughtLate_.reset();
+    }
+  }
+
   // A hand that lies in wait ends its rest when the launcher takes shots again, and lets go low soon after.
   void rest(int ticks) {
     const bool waits = hunts_ && dice_.between(0, 1) < kChanceOfWaitingForTheLauncher;
@@ -221,12 +234,16 @@ class QuickPlayer {
   }
 
   void tapBooster(const BoosterButton& button) {
-    if (GetGameData::GetGamePropData(button.type) < 1 || !onlyTheLevelIsOpen(driver_) || !driver_.shown(button.path))
-      return;
+    const int stock = GetGameData::GetGamePropData(button.type);
+    if (stock < 1 || !onlyTheLevelIsOpen(driver_) || !driver_.shown(button.path)) return;
     try {
-      logInfo("quick fire {:.2f}: {} at {} moves", gameTime(), button.path, LevelData::LimitAmount());
+      const int moves = LevelData::LimitAmount();
+      logInfo("quick fire {:.2f}: {} at {} moves", gameTime(), button.path, moves);
       driver_.tap(button.path);
-      if (button.type == BoostType::FiveBallsBoost) hurriesUntil_ = gameTime() + kHurriesForSeconds;
+      if (button.type != BoostType::FiveBallsBoost) return;
+      hurriesUntil_ = gameTime() + kHurriesForSeconds;
+      if (moves >= 1 && moves <= kLastMoves && GetGameData::GetGamePropData(button.type) < stock)
+        shotsWhenMovesBoughtLate_ = outcome_.shots;
     } catch (const DriveError&) {
       // Covered for the moment, as by a lesson's hand: a finger would not reach it either.
     }
@@ -239,6 +256,7 @@ class QuickPlayer {
   Outcome outcome_;
   FlightWatch flights_;
   float hurriesUntil_ = 0;
+  std::optional<int> shotsWhenMovesBoughtLate_;  // while +5 moves bought with the last moves are on their way
 };
 
 void reportFaults(const QuickPlayer& player, const Outcome& outcome) {
