@@ -51,8 +51,8 @@ TEST(BoosterLedger, TellsTheBoostersPaidForThatNeitherTookEffectNorCameBack) {
             table.game.wait(1);
           },
           nullptr, 0},
-      Story{"a rainbow paid for that never left the launcher",
-          [](Table&) { payWithoutEffect(ColorBallBoost); }, nullptr, 1},
+      Story{"a rainbow paid for that never left the launcher", [](Table&) { payWithoutEffect(ColorBallBoost); },
+          nullptr, 1},
   };
   Table table(field);
   for (const Story& story : stories) {
@@ -76,8 +76,8 @@ TEST(BoosterLedger, TellsTheBoostersPaidForThatNeitherTookEffectNorCameBack) {
     ASSERT_TRUE(table.game.waitUntil([] { return LevelData::LimitAmount() == 0; }, 5));
     table.game.wait(0.5f);  // the last bonus shot has left
     if (story.afterTheBonusShots) story.afterTheBonusShots(table);
-    ASSERT_TRUE(table.game.waitUntil(
-        [] { return UIManager::Instance().topType() == UIPanelType::GameCountPanel; }, 20));
+    ASSERT_TRUE(
+        table.game.waitUntil([] { return UIManager::Instance().topType() == UIPanelType::GameCountPanel; }, 20));
     table.game.wait(1);
     EXPECT_EQ(lost, story.lost);
     table.game.afterEachTick(nullptr);

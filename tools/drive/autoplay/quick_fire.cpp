@@ -53,9 +53,7 @@ constexpr int kMovesBoostersOnAWheel = 30;
 // A hand that lies in wait lets go within a moment of the launcher taking shots again, anywhere from just above the
 // lowest release to the field's lowest bubbles, where the aim often shows no cell.
 constexpr float kChanceOfWaitingForTheLauncher = 0.3f;
-constexpr int kLongestWaitAfterTheLift = 12;  // ticks
-constexpr float kChanceOfAimingAtTheFlanks = 0.5f;
-constexpr float kFlankDegrees = 40;
+constexpr int kLongestWaitAfterTheLift = 12;      // ticks
 constexpr float kLowReleaseAboveTheField = 0.7f;  // about a bubble
 constexpr float kLowReleaseReach = 4;             // to either side of the launcher
 constexpr float kLowestReleaseAbove = play::kFlattestRelease;
@@ -158,12 +156,9 @@ class QuickPlayer {
     return hunts_ && LevelData::LimitAmount() == 1 && !flights_.fireFlying() && blastsOnField();
   }
 
-  // On a wheel the hunting hand often aims at its flanks, so that the wheel grows down towards the launcher.
   Vec2 randomAim() {
-    const bool low = hunts_ && play::onWheel() && dice_.between(0, 1) < kChanceOfAimingAtTheFlanks;
-    float angle = dice_.between(kLowestAim, low ? kLowestAim + kFlankDegrees : kHighestAim);
-    if (low && dice_.between(0, 1) < 0.5f) angle = 180 - angle;
-    return kLauncher + directionOf(angle) * dice_.between(kNearestPointer, kFarthestPointer);
+    return kLauncher +
+           directionOf(dice_.between(kLowestAim, kHighestAim)) * dice_.between(kNearestPointer, kFarthestPointer);
   }
 
   bool fireIsLoaded() const {
