@@ -2,6 +2,7 @@
 
 #include "drive/arguments.h"
 #include "drive/autoplay/player.h"
+#include "drive/autoplay/quick_fire.h"
 #include "drive/level_access.h"
 #include "drive/online_commands.h"
 #include "engine/core/runtime.h"
@@ -91,6 +92,16 @@ void playLevel(Driver& driver, Arguments&, json& reply) {
   reply.update({{"won", outcome.won}, {"shots", outcome.shots}, {"preview_misses", outcome.previewMisses}});
 }
 
+// The quick player's hunting hand for that long from here, its dice seeded by the second number or the run's seed. The
+// faults that it finds are the run's, as in `state`.
+void fireQuickly(Driver& driver, Arguments& arguments, json& reply) {
+  const float seconds = arguments.number();
+  Random dice(arguments.empty() ? driver.options().seed : std::uint64_t(arguments.integer()));
+  autoplay::fireQuickly(driver, dice, seconds);
+  reply["faults"] = faults::count();
+  if (faults::count() > 0) reply["fault_messages"] = faults::firstMessages();
+}
+
 using Command = void (*)(Driver&, Arguments&, json& reply);
 
 const std::map<std::string, Command> kCommands{
@@ -102,6 +113,7 @@ const std::map<std::string, Command> kCommands{
     {"release", [](Driver& driver, Arguments&, json&) { driver.release(); }},
     {"shoot", [](Driver& driver, Arguments& arguments, json&) { driver.shoot(arguments.point()); }},
     {"autoplay", playLevel},
+    {"quickfire", fireQuickly},
     {"bear", bear},
     {"drag", drag},
     {"key", key},

@@ -3,6 +3,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "app/application.h"
@@ -47,8 +48,11 @@ class Driver {
   void tick(int count = 1);
   // Each tick runs through this, which must run exactly one, so that it can be timed or drawn. Empty for the plain one.
   void tickWith(std::function<void()> runOneTick) { runOneTick_ = std::move(runOneTick); }
-  // Runs after every tick, so that it sees each moment of play; empty for none.
-  void afterEachTick(std::function<void()> watcher) { afterTick_ = std::move(watcher); }
+  // Runs after every tick, so that it sees each moment of play; empty for none. Returns the one that it replaces, so
+  // that a watcher can run it too and put it back when done.
+  std::function<void()> afterEachTick(std::function<void()> watcher) {
+    return std::exchange(afterTick_, std::move(watcher));
+  }
   void wait(float seconds);
   // False when the condition did not come to hold within that much game time.
   bool waitUntil(const std::function<bool()>& condition, float atMostSeconds = 30);

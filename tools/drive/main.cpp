@@ -1,6 +1,7 @@
 #include <CLI/CLI.hpp>
 #include <iostream>
 
+#include "drive/autoplay/play_ledger.h"
 #include "drive/commands.h"
 #include "engine/core/runtime.h"
 
@@ -8,8 +9,11 @@ namespace {
 
 constexpr int kLastLevel = 110;
 
-void serve(const DriverOptions& options) {
+void serve(const DriverOptions& options, bool keepsALedger) {
   Driver driver(options);
+  autoplay::Outcome found;
+  std::optional<autoplay::PlayLedger> ledger;
+  if (keepsALedger) ledger.emplace(driver, found, true);
   for (std::string line; !runtime::quitRequested() && std::getline(std::cin, line);) {
     if (trimmed(line).empty()) continue;
     const nlohmann::json reply = runCommand(driver, line);
@@ -31,8 +35,12 @@ int main(int argc, char** argv) try {
   parser.add_option("--level", options.level, "Start in this level")->check(CLI::Range(1, kLastLevel));
   parser.add_flag("--tutorial", options.tutorial, "That level's tutorial has not been seen yet");
   parser.add_flag("--sound", options.sound, "Play to the audio device that SDL_AUDIODRIVER chooses");
+  bool keepsALedger = false;
+  parser.add_flag("--ledger", keepsALedger,
+      "Report as faults the boosters paid for that neither take effect nor come back, and a panel stack that hides "
+      "its top, holds a panel twice or leaves the back key dead, as the playtest players do");
   int status = 0;
-  if (parseOptions(parser, argc, argv, status)) serve(options);
+  if (parseOptions(parser, argc, argv, status)) serve(options, keepsALedger);
   return status;
 } catch (const std::exception& error) {
   fmt::print(stderr, "popcomb-drive: {}\n", error.what());

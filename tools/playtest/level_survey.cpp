@@ -28,6 +28,7 @@ struct LevelRecord {
 struct Totals {
   int shots = 0;
   int judged = 0;
+  int movesOutrun = 0;
   std::array<int, kPlayFaults.size()> playFaults{};
   int stuck = 0;
   int faults = 0;
@@ -48,7 +49,7 @@ std::string playOnce(const DriverOptions& options, const SurveyOptions& survey) 
   driver.quit();
   json result{{"won", outcome.won}, {"stuck", outcome.stuck}, {"score", outcome.score}, {"stars", outcome.stars},
       {"shots", outcome.shots}, {"faults", faults::count()}, {"messages", faults::firstMessages()}};
-  if (survey.quickFire) result["judged"] = outcome.judged;
+  if (survey.quickFire) result.update({{"judged", outcome.judged}, {"moves_outrun", outcome.movesOutrun}});
   for (const PlayFault& fault : kPlayFaults) {
     if (looksFor(fault, survey)) result[fault.key] = outcome.*fault.count;
   }
@@ -75,6 +76,7 @@ class Survey {
     const json outcome = json::parse(*result);
     totals_.shots += outcome["shots"].get<int>();
     totals_.judged += outcome.value("judged", 0);
+    totals_.movesOutrun += outcome.value("moves_outrun", 0);
     for (size_t index = 0; index < kPlayFaults.size(); ++index) {
       const int count = outcome.value(kPlayFaults[index].key, 0);
       totals_.playFaults[index] += count;
@@ -101,7 +103,10 @@ class Survey {
           median(record.winningShots), median(record.winningScores));
     }
     fmt::print("{} shots", totals_.shots);
-    if (options_.quickFire) fmt::print(", {} judged as they landed", totals_.judged);
+    if (options_.quickFire) {
+      fmt::print(", {} judged as they landed, {} times +5 moves bought late were outrun by a shot", totals_.judged,
+          totals_.movesOutrun);
+    }
     for (size_t index = 0; index < kPlayFaults.size(); ++index) {
       if (looksFor(kPlayFaults[index], options_))
         fmt::print(", {} {}", totals_.playFaults[index], kPlayFaults[index].inTotals);
@@ -117,7 +122,7 @@ class Survey {
           {"winning_scores", record.winningScores}});
     }
     json report{{"levels", levels}, {"shots", totals_.shots}};
-    if (options_.quickFire) report["judged"] = totals_.judged;
+    if (options_.quickFire) report.update({{"judged", totals_.judged}, {"moves_outrun", totals_.movesOutrun}});
     for (size_t index = 0; index < kPlayFaults.size(); ++index) {
       if (looksFor(kPlayFaults[index], options_)) report[kPlayFaults[index].key] = totals_.playFaults[index];
     }
@@ -125,7 +130,12 @@ class Survey {
     fmt::print("{}\n", report.dump());
   }
 
+  // A survey that is to play a case proves nothing when no play reached it.
   bool clean() const {
+    if (options_.outrunsMoves && totals_.movesOutrun == 0) {
+      fmt::print("no play bought +5 moves with the last moves and shot before they arrived\n");
+      return false;
+    }
     return std::ranges::all_of(totals_.playFaults, [](int count) { return count == 0; }) && totals_.stuck == 0 &&
            totals_.faults == 0;
   }

@@ -10,8 +10,9 @@ struct SurveyOptions {
   int seeds = 1;
   int jobs = 1;  // how many plays run at once
   bool json = false;
-  bool quickFire = false;   // plays as a quick player who presses again and again, also while a shot flies
-  bool asRecorded = false;  // that quick player takes boosters as the kept quick replays were recorded
+  bool quickFire = false;     // plays as a quick player who presses again and again, also while a shot flies
+  bool asRecorded = false;    // that quick player takes boosters as the kept quick replays were recorded
+  bool outrunsMoves = false;  // some play must buy +5 moves with the last moves and shoot before they arrive
 };
 
 // Plays each level with each seed and prints how it went. False when anything went wrong other than losing.

@@ -47,6 +47,11 @@ int main(int argc, char** argv) try {
           "With --quick-fire: take only a rainbow or fire bubble now and then, never fire flat and never +5 moves, "
           "as the quick plays kept as replays were recorded")
       ->needs("--quick-fire");
+  parser
+      .add_flag("--outruns-moves", survey.outrunsMoves,
+          "With --quick-fire: fail unless some play buys +5 moves with one or two moves left and shoots before they "
+          "arrive")
+      ->needs("--quick-fire");
   parser.add_flag("--verbose", survey.driver.game.verbose, "Show the game's log, with every act of the monkey");
   parser.add_option("--seeds", survey.seeds, "Plays of each level, or runs of the monkey")->check(CLI::PositiveNumber);
   parser.add_option("--jobs", survey.jobs, "How many plays run at once; as many as there are cores unless given")

@@ -9,11 +9,9 @@
 namespace autoplay {
 
 FlightWatch::FlightWatch(Driver& driver, Outcome& outcome)
-    : driver_(driver), outcome_(outcome), stalls_(driver), lastShotAt_(gameTime()) {
-  driver_.afterEachTick([this] { look(); });
-}
-
-FlightWatch::~FlightWatch() { driver_.afterEachTick(nullptr); }
+    : driver_(driver), outcome_(outcome), stalls_(driver), lastShotAt_(gameTime()), watcher_(driver, [this] {
+        look();
+      }) {}
 
 bool FlightWatch::fireFlying() const {
   return std::ranges::any_of(flights_, [](const Flight& flight) { return flight.shot.fire(); });

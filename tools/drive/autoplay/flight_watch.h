@@ -7,6 +7,7 @@
 #include "drive/autoplay/player.h"
 #include "drive/autoplay/shot_watch.h"
 #include "drive/autoplay/stall_watch.h"
+#include "drive/autoplay/tick_watcher.h"
 
 class CheckMeshMove;
 class Driver;
@@ -23,7 +24,6 @@ inline constexpr float kLongestFireFlight = 10;
 class FlightWatch {
  public:
   FlightWatch(Driver& driver, Outcome& outcome);
-  ~FlightWatch();
   FlightWatch(const FlightWatch&) = delete;
   FlightWatch& operator=(const FlightWatch&) = delete;
 
@@ -58,6 +58,7 @@ class FlightWatch {
   bool lossCheckWasPending_ = false;
   bool wasLost_ = false;
   float lastShotAt_;
+  TickWatcher watcher_;  // last: it looks at all of the above
 };
 
 }  // namespace autoplay

@@ -18,6 +18,7 @@ struct Outcome {
   int stars = 0;
   int shots = 0;
   int judged = 0;             // shots whose landing was seen in the tick it happened
+  int movesOutrun = 0;        // +5 moves bought with one or two moves left, and a shot fired before they arrived
   int previewMisses = 0;      // shots that attached in another cell than the one predicted
   int overlaps = 0;           // shots that left the launcher while another was still in the air
   int lossesInFlight = 0;     // shots in the air when a loss was tested for or declared
@@ -25,6 +26,10 @@ struct Outcome {
   int colorlessLandings = 0;  // plain shots that landed without the colour they were loaded with
   int idleWithMoves = 0;      // spells in which the level had moves left but took no shot, with nothing in the way
   int idleWithoutMoves = 0;   // spells in which the level had no moves left but neither ended nor opened a panel
+  int boostersLost = 0;       // paid for, and neither taking effect nor going back to stock
+  int hiddenPanels = 0;       // spells in which the panel on top of the stack did not show or take input
+  int twinPanels = 0;         // spells in which a panel was in the stack twice
+  int deadBackKeys = 0;       // back keys that opened nothing over a level with nothing shown over it
 };
 
 // What counts against the game in a play: its count in an outcome, its key in a play's result, how a play or a run of
@@ -51,6 +56,12 @@ inline constexpr std::array kPlayFaults{
         "times with moves left and nothing to shoot"},
     PlayFault{&Outcome::idleWithoutMoves, "idle_without_moves",
         "no moves left, yet no panel opens and the level is not won", "times out of moves with no end"},
+    PlayFault{&Outcome::boostersLost, "boosters_lost", "a booster was paid for and neither took effect nor came back",
+        "boosters lost"},
+    PlayFault{
+        &Outcome::hiddenPanels, "hidden_panels", "the panel on top of the stack did not show", "hidden panels on top"},
+    PlayFault{&Outcome::twinPanels, "twin_panels", "a panel was in the stack twice", "panels in the stack twice"},
+    PlayFault{&Outcome::deadBackKeys, "dead_back_keys", "the back key opened nothing over the level", "dead back keys"},
 };
 
 constexpr const PlayFault& faultCountedIn(int Outcome::*count) {

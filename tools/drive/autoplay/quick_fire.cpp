@@ -7,6 +7,7 @@
 #include "common/boost_type.h"
 #include "drive/autoplay/aim_options.h"
 #include "drive/autoplay/flight_watch.h"
+#include "drive/autoplay/play_ledger.h"
 #include "drive/autoplay/stall_watch.h"
 #include "drive/driver.h"
 #include "drive/level_access.h"
@@ -14,6 +15,7 @@
 #include "play/running_level.h"
 #include "play/shot_release.h"
 #include "progress/game_data.h"
+#include "progress/player_store.h"
 #include "specials/base_ball.h"
 
 namespace autoplay {
@@ -38,7 +40,6 @@ constexpr float kChanceOfFlatFire = 0.5f;
 // With two moves left, +5 moves and both shots fired before it lands once lost a move and froze the level; with one
 // left, +5 tapped while the shot before still flies did the same. Near the end the hunting hand taps it often, and
 // presses all the faster until it has landed.
-constexpr int kLastMoves = 2;
 constexpr float kChanceOfMovesNearTheEnd = 0.5f;
 constexpr float kHurriesForSeconds = 2.5f;  // the +5 moves take 2.3 s to reach the counter
 constexpr int kBoosterStock = 99;
@@ -46,6 +47,16 @@ constexpr int kBoosterStock = 99;
 // for the end.
 constexpr int kMovesBoosterStock = 3;
 constexpr int kMovesBoostersKeptForTheEnd = 2;
+// On a wheel, many +5 moves let it grow down towards the launcher, where a shot released beside its lowest bubbles
+// once left the game unattached and the launcher never refilled.
+constexpr int kMovesBoostersOnAWheel = 30;
+// A hand that lies in wait lets go within a moment of the launcher taking shots again, anywhere from just above the
+// lowest release to the field's lowest bubbles, where the aim often shows no cell.
+constexpr float kChanceOfWaitingForTheLauncher = 0.3f;
+constexpr int kLongestWaitAfterTheLift = 12;      // ticks
+constexpr float kLowReleaseAboveTheField = 0.7f;  // about a bubble
+constexpr float kLowReleaseReach = 4;             // to either side of the launcher
+constexpr float kLowestReleaseAbove = play::kFlattestRelease;
 
 // The fire bubble burns its way through the bottom rows from wall to wall.
 constexpr std::array kFlatFireAims{Vec2{-4.0f, play::kFlattestRelease}, Vec2{4.0f, play::kFlattestRelease}};
@@ -93,8 +104,9 @@ class QuickPlayer {
     } else {
       pressAndRelease();
     }
+    noteMovesOutrun();
     const bool quick = hunts_ && (flights_.fireFlying() || hurries());
-    driver_.tick(dice_.below(1, quick ? kLongestRestWhileBurning : kLongestRestTicks));
+    rest(dice_.below(1, quick ? kLongestRestWhileBurning : kLongestRestTicks));
   }
 
   // Lets the shots still in the air land, each judged as it does, and then the level show whether it goes on.
@@ -167,6 +179,47 @@ class QuickPlayer {
     driver_.release();
   }
 
+  // +5 moves bought with the last moves and a shot that left before they arrived: the case that once froze the level.
+  void noteMovesOutrun() {
+    if (!shotsWhenMovesBoughtLate_) return;
+    if (!InitScript::Instance->EffectIsPlaying) {
+      shotsWhenMovesBoughtLate_.reset();
+    } else if (outcome_.shots > *shotsWhenMovesBoughtLate_) {
+      ++outcome_.movesOutrun;
+      shotsWhenMovesBoughtLate_.reset();
+    }
+  }
+
+  // A hand that lies in wait ends its rest when the launcher takes shots again, and lets go low soon after.
+  void rest(int ticks) {
+    const bool waits = hunts_ && dice_.between(0, 1) < kChanceOfWaitingForTheLauncher;
+    for (bool wasAccepted = shotWouldBeAccepted(); ticks > 0; --ticks) {
+      driver_.tick();
+      const bool accepted = shotWouldBeAccepted();
+      if (waits && accepted && !wasAccepted) return releaseLowAfterTheLift();
+      wasAccepted = accepted;
+    }
+  }
+
+  void releaseLowAfterTheLift() {
+    driver_.tick(dice_.below(0, kLongestWaitAfterTheLift));
+    if (!levelRuns()) return;
+    const float highest = std::max(lowestBubbleHeight() + kLowReleaseAboveTheField, kLowestReleaseAbove);
+    const Vec2 point{dice_.between(-kLowReleaseReach, kLowReleaseReach), dice_.between(kLowestReleaseAbove, highest)};
+    logInfo("quick fire {:.2f}: release low at {:.2f} {:.2f}", gameTime(), point.x, point.y);
+    driver_.press(point);
+    driver_.release();
+  }
+
+  static float lowestBubbleHeight() {
+    float lowest = INFINITY;
+    for (const Ref<Grid>& cell : creatorBall::Instance->GetGameMeshGrid()) {
+      const Ref<ball> bubble = cell->GetMBusyBall();
+      if (cell->Busy() && bubble && bubble->isLive()) lowest = std::min(lowest, bubble->object().position().y);
+    }
+    return lowest;
+  }
+
   void swap() {
     if (const Ref<Object> next = play::nextBubble()) {
       logInfo("quick fire {:.2f}: swap", gameTime());
@@ -176,12 +229,16 @@ class QuickPlayer {
   }
 
   void tapBooster(const BoosterButton& button) {
-    if (GetGameData::GetGamePropData(button.type) < 1 || !onlyTheLevelIsOpen(driver_) || !driver_.shown(button.path))
-      return;
+    const int stock = GetGameData::GetGamePropData(button.type);
+    if (stock < 1 || !onlyTheLevelIsOpen(driver_) || !driver_.shown(button.path)) return;
     try {
-      logInfo("quick fire {:.2f}: {} at {} moves", gameTime(), button.path, LevelData::LimitAmount());
+      const int moves = LevelData::LimitAmount();
+      logInfo("quick fire {:.2f}: {} at {} moves", gameTime(), button.path, moves);
       driver_.tap(button.path);
-      if (button.type == BoostType::FiveBallsBoost) hurriesUntil_ = gameTime() + kHurriesForSeconds;
+      if (button.type != BoostType::FiveBallsBoost) return;
+      hurriesUntil_ = gameTime() + kHurriesForSeconds;
+      if (moves >= 1 && moves <= kLastMoves && GetGameData::GetGamePropData(button.type) < stock)
+        shotsWhenMovesBoughtLate_ = outcome_.shots;
     } catch (const DriveError&) {
       // Covered for the moment, as by a lesson's hand: a finger would not reach it either.
     }
@@ -194,6 +251,7 @@ class QuickPlayer {
   Outcome outcome_;
   FlightWatch flights_;
   float hurriesUntil_ = 0;
+  std::optional<int> shotsWhenMovesBoughtLate_;  // while +5 moves bought with the last moves are on their way
 };
 
 void reportFaults(const QuickPlayer& player, const Outcome& outcome) {
@@ -210,10 +268,12 @@ Outcome playLevelQuickly(Driver& driver, QuickStyle style) {
   for (const BoosterButton& button : style == QuickStyle::HuntsTrouble
                                          ? std::span<const BoosterButton>(kEveryBooster)
                                          : std::span<const BoosterButton>(kBoostersAsRecorded)) {
-    GetGameData::AddGamePropData(button.type, button.stock);
+    const bool growsTheWheel = style == QuickStyle::HuntsTrouble && play::onWheel() && button.type == kMovesButton.type;
+    GetGameData::AddGamePropData(button.type, growsTheWheel ? kMovesBoostersOnAWheel : button.stock);
   }
   Random dice(driver.options().seed);
   QuickPlayer player(driver, dice, style);
+  const PlayLedger ledger(driver, player.outcome());
   waitUntilReady(driver);
   while (!levelIsOver() && !player.stuck() && !player.stalled()) player.act();
   player.finish();

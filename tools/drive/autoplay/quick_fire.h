@@ -4,6 +4,9 @@
 
 namespace autoplay {
 
+// Near the end of the moves, the hunting hands take +5 moves often and shoot on before they arrive.
+inline constexpr int kLastMoves = 2;
+
 // How the quick player takes boosters. Hunting trouble, it takes every booster it has at any moment: where bombs and
 // lightning are, the fire and rainbow bubbles often, shooting fire flat along the bottom now and then and pressing all
 // the faster while it burns, since the blasts start bouts of their own under a shot in the air; near the end of the

@@ -2,6 +2,7 @@
 
 #include <numeric>
 
+#include "drive/autoplay/play_ledger.h"
 #include "drive/autoplay/player.h"
 #include "drive/autoplay/quick_fire.h"
 #include "drive/level_access.h"
@@ -19,8 +20,8 @@ constexpr float kLongestMood = 70;
 constexpr float kChanceOfClosingTheGame = 0.1f;
 constexpr float kShortestQuickFire = 2;
 constexpr float kLongestQuickFire = 12;
-constexpr int kLastMoves = 2;
 constexpr float kChanceOfHurryingAtTheEnd = 0.6f;
+constexpr char kRatingKey = 'r';
 
 void tapSomething(Hands& hands) {
   const std::vector<Touchable> choices = touchables();
@@ -66,10 +67,24 @@ void fireQuickly(Hands& hands) {
 // Near the end of the moves, quick fire taps +5 moves often and shoots on before they arrive.
 void shootWell(Hands& hands) {
   if (hands.driver.scene() != "game" || hands.driver.panels().size() > 1) return tapSomething(hands);
-  if (levelRuns() && LevelData::LimitAmount() <= kLastMoves && hands.chance(kChanceOfHurryingAtTheEnd))
+  if (levelRuns() && LevelData::LimitAmount() <= autoplay::kLastMoves && hands.chance(kChanceOfHurryingAtTheEnd))
     return fireQuickly(hands);
   hands.lift();
   if (shotWouldBeAccepted()) autoplay::takeOneShot(hands.driver, hands.dice);
+}
+
+// The rating prompt's key, or the back key, at any moment, and often just as a panel opens or closes.
+void pressAKey(Hands& hands) {
+  constexpr int kLongestWaitForAChange = 120;  // ticks
+  constexpr int kLongestDelayAfterIt = 6;
+  if (hands.chance(0.5f)) {
+    const std::vector<std::string> before = hands.driver.panels();
+    for (int ticks = 0; ticks < kLongestWaitForAChange && hands.driver.panels() == before; ++ticks) hands.driver.tick();
+    hands.driver.tick(hands.dice.below(0, kLongestDelayAfterIt));
+  }
+  if (hands.chance(0.5f)) return hands.back();
+  logInfo("monkey {:.2f}: rating key", gameTime());
+  hands.driver.key(kRatingKey);
 }
 
 enum Mood { Player, Explorer, Frantic, kMoodCount };
@@ -90,6 +105,7 @@ constexpr Act kActs[] = {
     {swapBubbles, {4, 5, 15}},
     {[](Hands& hands) { hands.shootAnywhere(); }, {5, 15, 25}},
     {[](Hands& hands) { hands.back(); }, {2, 8, 30}},
+    {pressAKey, {4, 8, 30}},
     {pauseTheGame, {1, 3, 3}},
     {jumpTheClock, {1, 2, 2}},
     {breakSomething, {1, 3, 1}},
@@ -113,6 +129,8 @@ void checkPossessions() {
 }  // namespace
 
 void monkeyAround(Hands& hands, float seconds) {
+  autoplay::Outcome found;
+  const autoplay::PlayLedger ledger(hands.driver, found, true);
   const float end = gameTime() + seconds;
   Mood mood = Player;
   for (float moodEnds = 0; gameTime() < end && !runtime::quitRequested();) {
