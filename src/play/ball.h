@@ -99,6 +99,7 @@ class ball final : public Component {
   void payForShot() const;
   void closeTurn();
 
+  void touchWhatTheLaunchPassed(Vec2 from);
   void clampSpeed();
   void triggerEnter();
   void mirrorAtWall();
@@ -152,7 +153,8 @@ class ball final : public Component {
   Routine removeBelowCups();
   Routine FlyToTarget();
 
-  Vec2 target{0};  // where the pointer was at the launch
+  Vec2 target{0};                     // where the pointer was at the launch
+  std::optional<Vec2> launchedFrom_;  // until the first frame of its flight
   bool launched = false;
   bool touchedTop = false;
   bool touchedSide = false;

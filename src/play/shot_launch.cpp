@@ -133,6 +133,7 @@ void ball::pushTowards(Vec2 pointer) {
   setTarget = true;
   if (!fireBall) circle()->enabled(true);
   circle()->trigger(false);
+  launchedFrom_ = object().position();
   const Vec2 pull = pointer - object().position();
   if (std::exchange(MGameSwitch::IsShotFristBall, true)) body()->mass = glm::dot(pull, pull) * kMassPerSquaredPull;
   body()->addForce(pull);

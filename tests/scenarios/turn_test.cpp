@@ -207,6 +207,47 @@ TEST(Turn, OnAWheelABubbleTurnedOverTheLauncherPopsAndTheShotLandsWhereTheAimSho
   EXPECT_EQ(shot->get<ball>()->mesh, shown);
 }
 
+// The launch's push is governed only from the first frame on, so the shot's first step carries it about two units. A
+// bubble that the wheel has turned beside the launcher, too far from its centre to pop, lies within that step: the aim
+// stops at it, and so must the shot.
+TEST(Turn, OnAWheelAShotTakesTheCellShownBesideABubbleJustAboveTheLauncher) {
+  Table table({.mode = ModeGame::Rounded,
+      .rows = {".", ".", ".", ".", ".....C.....", ".....r.....", ".....r.....", ".....r.....", ".....r.....",
+          ".....r.....", ".....r.....", ".....r.....", ".....r.....", ".....r.....", ".....b....."}});
+  const Ref<Object> tip = table.bubble(20, 5);
+  Object& wheel = LockLevelRounded::Instance->object();
+  const Vec2 arm = tip->position() - wheel.position();
+  const Vec2 toLauncher = Table::kLauncher - wheel.position();
+  const float overTheLauncher =
+      glm::degrees(std::atan2(arm.x * toLauncher.y - arm.y * toLauncher.x, glm::dot(arm, toLauncher)));
+  wheel.localRotation(90);
+  ASSERT_TRUE(table.game.waitUntil([&] { return tip->scale() == Vec2(1); }, 1)) << "the arm never came into view";
+
+  // Under two bubbles to the right of the launcher's centre.
+  constexpr float kBeside = 1.2f;
+  wheel.localRotation(overTheLauncher + glm::degrees(kBeside / glm::length(toLauncher)));
+  table.game.tick(2);
+  const Vec2 offset = tip->position() - Table::kLauncher;
+  ASSERT_GT(offset.x, 0);
+  ASSERT_GT(glm::length(offset), play::kRadiusAtRest);
+  ASSERT_LT(glm::length(offset), 2);
+  ASSERT_FALSE(tip->get<ball>()->Destroyed);
+
+  MGameSwitch::IsShotFristBall = true;  // a shot weighed by its pull, as every one but a run's first, leaves fast
+  table.load(red);
+  const Vec2 pointer = Table::kLauncher + Vec2(std::cos(glm::radians(35.0f)), std::sin(glm::radians(35.0f))) * 3.0f;
+  table.ready();
+  const Ref<Object> shot = play::launcherBubble();
+  // The shot may land in the tick it leaves, so the cell shown is read while the aim is held.
+  table.game.press(pointer);
+  table.game.tick(2);
+  const Ref<Object> shown = GameBallPositionData::Instance().GetmNextBall;
+  ASSERT_THAT(AllMeshsData::Instance().GetNearObjcet(tip->get<ball>()->mesh), Contains(shown));
+  table.game.release();
+  ASSERT_TRUE(table.game.waitUntil([&] { return !shot->get<ball>()->setTarget; }, 3)) << "the shot hangs in the field";
+  EXPECT_EQ(shot->get<ball>()->mesh, shown);
+}
+
 // What the previous turn cut loose may still be falling while the next shot flies, and touches nothing: with no
 // neighbour left to stop it beside its cell, the shot takes the cell all the same, and the turn goes on.
 TEST(Turn, AShotTakesItsCellWhenItsNeighboursHaveBegunToFall) {
