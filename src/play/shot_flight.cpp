@@ -40,8 +40,7 @@ void ball::onFrame() {
   if (turn().gameOver) return;
   if (stopedBall) return handOver();
   const std::optional<Vec2> launch = std::exchange(launchedFrom_, std::nullopt);
-  if (!setTarget) return;
-  if (launch && !fireBall) touchWhatTheLaunchPassed(*launch);
+  if (launch && setTarget && !fireBall) touchWhatTheLaunchPassed(*launch);
   if (!setTarget) return;
   clampSpeed();
   triggerEnter();

@@ -32,6 +32,17 @@ int beesInPlace() {
       findObject("Spiders")->children(), [](const Ref<Object>& place) { return place->childCount() > 0; }));
 }
 
+// The wheel's turn, in degrees, that brings the tip of its arm over the launcher. The arm starts below the launcher's
+// height, unseen until the wheel lifts it, so the wheel first lifts it into view.
+float liftTheArmAndAimItAtTheLauncher(Table& table, const Ref<Object>& tip) {
+  Object& wheel = LockLevelRounded::Instance->object();
+  const Vec2 arm = tip->position() - wheel.position();
+  const Vec2 toLauncher = Table::kLauncher - wheel.position();
+  wheel.localRotation(90);
+  EXPECT_TRUE(table.game.waitUntil([&] { return tip->scale() == Vec2(1); }, 1)) << "the arm never came into view";
+  return glm::degrees(std::atan2(arm.x * toLauncher.y - arm.y * toLauncher.x, glm::dot(arm, toLauncher)));
+}
+
 TEST(Turn, AGroupBurstsOutwardsFromTheShotAndHoldsTheNextOne) {
   Table table({.rows = {"bbbbgrrgbbb", "bbbbrrbbbb."}});
   const Ref<Object> shot = table.shoot(red, 2, 5);
@@ -179,13 +190,8 @@ TEST(Turn, OnAWheelABubbleTurnedOverTheLauncherPopsAndTheShotLandsWhereTheAimSho
   const Ref<Object> hangingOnTheTip = table.bubble(20, 4);
   const Ref<Object> aimedAt = table.bubble(17, 1);
   Object& wheel = LockLevelRounded::Instance->object();
-  const Vec2 arm = tip->position() - wheel.position();
-  const Vec2 toLauncher = Table::kLauncher - wheel.position();
-  const float towardsTheLauncher =
-      glm::degrees(std::atan2(arm.x * toLauncher.y - arm.y * toLauncher.x, glm::dot(arm, toLauncher)));
-  // The arm starts below the launcher's height, unseen until the wheel lifts it.
-  wheel.localRotation(90);
-  ASSERT_TRUE(table.game.waitUntil([&] { return tip->scale() == Vec2(1); }, 1)) << "the arm never came into view";
+  const float towardsTheLauncher = liftTheArmAndAimItAtTheLauncher(table, tip);
+  ASSERT_FALSE(testing::Test::HasFailure());
 
   wheel.localRotation(-towardsTheLauncher);
   table.game.tick(2);
@@ -216,12 +222,9 @@ TEST(Turn, OnAWheelAShotTakesTheCellShownBesideABubbleJustAboveTheLauncher) {
           ".....r.....", ".....r.....", ".....r.....", ".....r.....", ".....r.....", ".....b....."}});
   const Ref<Object> tip = table.bubble(20, 5);
   Object& wheel = LockLevelRounded::Instance->object();
-  const Vec2 arm = tip->position() - wheel.position();
   const Vec2 toLauncher = Table::kLauncher - wheel.position();
-  const float overTheLauncher =
-      glm::degrees(std::atan2(arm.x * toLauncher.y - arm.y * toLauncher.x, glm::dot(arm, toLauncher)));
-  wheel.localRotation(90);
-  ASSERT_TRUE(table.game.waitUntil([&] { return tip->scale() == Vec2(1); }, 1)) << "the arm never came into view";
+  const float overTheLauncher = liftTheArmAndAimItAtTheLauncher(table, tip);
+  ASSERT_FALSE(testing::Test::HasFailure());
 
   // Under two bubbles to the right of the launcher's centre.
   constexpr float kBeside = 1.2f;
