@@ -384,6 +384,29 @@ INSTANTIATE_TEST_SUITE_P(EachWay, DrawerOnTheWayOut,
         WayToLeave{"BackTwice", {"back", "back"}}, WayToLeave{"ItsQuit", {"MainMenuPanel/Setting/Btns/Quit"}}),
     [](const testing::TestParamInfo<WayToLeave>& info) { return info.param.name; });
 
+// Back on the map from a lost level, its panel opens by itself a moment after the map comes in; a help card opened
+// by then is read first.
+TEST(LevelMap, TheLostLevelIsOfferedAgainOnceTheHelpCardIsClosed) {
+  DriverOptions options = offline();
+  options.level = 3;
+  Driver game(options);
+  ASSERT_TRUE(game.waitUntil(shotWouldBeAccepted));
+  MGameDataInfo::LastLevelIsWin(false);
+  loadingPanel::NextLoadType = loadingPanel::LoadpanelType::map;
+  UIManager::Instance().PushPanel(UIPanelType::loadingPanel);
+  ASSERT_TRUE(game.waitUntil(
+      [&game] { return game.scene() == "map" && !UIManager::Instance().isOpen(UIPanelType::loadingPanel); }, 10));
+
+  game.tap("MainMenuPanel/Setting/OpenBtn");
+  game.wait(0.2f);
+  game.tap("MainMenuPanel/Setting/Btns/Info");
+  game.wait(2);
+  EXPECT_THAT(game.panels(), ElementsAre("MainMenuPanel")) << "the level's panel is over the card";
+  game.tap("HelpCard/Step1/btn");
+  game.wait(1);
+  EXPECT_THAT(game.panels(), ElementsAre("MainMenuPanel", "GameStarPanel"));
+}
+
 class MapAtHeight : public testing::TestWithParam<float> {};
 
 // The buttons along the screen's sides stay put while the map scrolls under them, so none may ever cover a level's
