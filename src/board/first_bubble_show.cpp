@@ -17,6 +17,7 @@
 #include "progress/lost_panel.h"
 #include "progress/quit_panel.h"
 #include "shell/audio_manager.h"
+#include "shell/player_openings.h"
 #include "shell/ui_manager.h"
 
 namespace {
@@ -97,7 +98,9 @@ Routine creatorBall::IE_PlayFirstBallAnimation(Ref<Object> bubble) {
   effect->remove();
   lightLauncher();
   unlockControls();
-  if (GameQuitPanel::QuitConfirmed) co_return;
+  // A question asked during the show is answered before the lesson or the card comes. The level can end meanwhile.
+  while (playerHasSomethingOpen() && !GameQuitPanel::levelIsOver()) co_await nextFrame();
+  if (GameQuitPanel::levelIsOver()) co_return;
   openTutorialIfDue();
   offerRetryBoosterIfDue();
 }

@@ -4,6 +4,7 @@
 #include "meta/sign_in_service.h"
 #include "meta/stored_time.h"
 #include "progress/game_data.h"
+#include "shell/player_openings.h"
 #include "shell/ui_manager.h"
 
 namespace {
@@ -39,9 +40,10 @@ void AutoCheckDaily::PnaelBaseDataSetting(const DataResult& record) {
 
 void AutoCheckDaily::AutoOpenDailyPanel() {
   if (MGameDataInfo::GetStarForLevel(1) <= 0 || scenes::activeName() != "map") return;
-  // The loading panel leaves by popping whatever is on top.
-  if (UIManager::Instance().isOpen(UIPanelType::loadingPanel)) {
-    if (loadingPanel::NextLoadType == loadingPanel::LoadpanelType::game) return;
+  const bool loading = UIManager::Instance().isOpen(UIPanelType::loadingPanel);
+  if (loading && loadingPanel::NextLoadType == loadingPanel::LoadpanelType::game) return;
+  // The loading panel leaves by popping whatever is on top, and what the player has open comes first.
+  if (loading || playerHasSomethingOpen()) {
     pendingOpen_ = after(kTickSeconds, [this] { AutoOpenDailyPanel(); });
     return;
   }

@@ -19,6 +19,7 @@ class AnimationManager : public Component {
   void Info();
   // The card is not on the panel stack, so the back key asks here first. False when no card is up.
   static bool closeHelpCard();
+  static bool helpCardUp();
   void Quit();
 
   // Boosters.

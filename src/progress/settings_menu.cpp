@@ -24,6 +24,13 @@ constexpr Color kHelpDim{0, 0, 0, 150 / 255.0f};
 constexpr const char* kHelpCard = "HelpCard(Clone)";
 constexpr const char* kHelpCardOk = "Step1/btn";
 
+// The OK of the card that is up and not yet on its way out; empty when there is none.
+Ref<Button> helpCardOk() {
+  const Ref<Object> card = UIManager::Instance().CanvasTranfrom()->find(kHelpCard);
+  const Ref<Button> ok = card ? card->at<Button>(kHelpCardOk) : nullptr;
+  return ok && !ok->resting ? ok : nullptr;
+}
+
 Ref<MainMenuPanel> mainMenuOnMap() { return scenes::activeName() == "map" ? MainMenuPanel::instance : nullptr; }
 
 // Returns whether the switch is on now.
@@ -124,11 +131,11 @@ void AnimationManager::Info() {
   });
 }
 
+bool AnimationManager::helpCardUp() { return bool(helpCardOk()); }
+
 bool AnimationManager::closeHelpCard() {
-  const Ref<Object> card = UIManager::Instance().CanvasTranfrom()->find(kHelpCard);
-  if (!card) return false;
-  const Ref<Button> ok = card->at<Button>(kHelpCardOk);
-  if (ok->resting) return false;
+  const Ref<Button> ok = helpCardOk();
+  if (!ok) return false;
   ok->clicked.emit();
   return true;
 }

@@ -9,6 +9,7 @@
 #include "progress/won_panel.h"
 #include "shell/button_extension.h"
 #include "shell/function_manager.h"
+#include "shell/main_menu_panel.h"
 #include "shell/sound_base.h"
 #include "shell/ui_manager.h"
 
@@ -73,9 +74,12 @@ void GameRoot::EscLogic() {
 }
 
 void GameRoot::backFromMainMenu() {
+  // A drawer, the level's or the map's, folds away before anything is asked.
   if (IsOpenSettingpanel) {
     const Ref<Object> drawer = object().at("MenuSettings");
     drawer->get<AnimationManager>()->ShowSettings(drawer);
+  } else if (MainMenuPanel::instance && MainMenuPanel::instance->closeDrawer()) {
+    return;
   } else if (scenes::activeName() == "game") {
     GameQuitPanel::Open();
   } else if (scenes::activeName() == "map") {

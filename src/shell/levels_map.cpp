@@ -7,6 +7,7 @@
 #include "shell/map_camera.h"
 #include "shell/map_level.h"
 #include "shell/map_marker.h"
+#include "shell/player_openings.h"
 #include "shell/ui_manager.h"
 
 Ref<LevelsMap> LevelsMap::GetMLevelsMap() {
@@ -91,8 +92,9 @@ void LevelsMap::SkipLevel1(int level) {
 }
 
 void LevelsMap::GameToMapToGame() {
-  // The day's gift opens by itself a moment earlier, and is not to be covered while it pays.
-  if (UIManager::Instance().isOpen(UIPanelType::DailyCheckPanel)) {
+  // The day's gift opens by itself a moment earlier, and is not to be covered while it pays; nor is what the player
+  // has opened since the map came in.
+  if (playerHasSomethingOpen()) {
     after(kTickSeconds, [this] { GameToMapToGame(); });
     return;
   }

@@ -144,11 +144,19 @@ void MainMenuPanel::bindDrawer() {
                                    if (drawer_.IsOpening()) drawer_.toggle();
                                    menu->Info();
                                  },
+                             // The question stands alone too, the drawer gone.
                              .quit =
                                  [this] {
                                    playButtonSound();
+                                   if (drawer_.IsOpening()) drawer_.toggle();
                                    object().getInParents<GameRoot>()->EscLogic();
                                  }});
+}
+
+bool MainMenuPanel::closeDrawer() {
+  if (!drawer_.IsOpening()) return false;
+  SettingBtnClick();
+  return true;
 }
 
 void MainMenuPanel::SettingBtnClick() {

@@ -17,6 +17,11 @@ class MainMenuPanel : public BasePanel {
   void refreshLife();
   Ref<Object> GetChiPanel() const;
 
+  // The settings drawer of the map.
+  bool drawerOpen() const { return drawer_.IsOpening(); }
+  // The back key folds it away first, as in a level; false when it is not open.
+  bool closeDrawer();
+
  private:
   void onCreate() override;
   void onStart() override;

@@ -2,6 +2,7 @@
 
 #include "drive/server_control.h"
 #include "engine/build/spawn.h"
+#include "engine/input/input.h"
 #include "engine/net/http.h"
 #include "meta/on_the_map.h"
 #include "meta/sign_in_panel.h"
@@ -107,6 +108,41 @@ TEST(SignInAfterALevel, ComesBetweenTheLoadingPanelAndTheNextLevelsPanel) {
   game.wait(1);
   EXPECT_THAT(game.panels(), ElementsAre("MainMenuPanel", "GameStarPanel"));
 }
+
+// The gift opens by itself a moment after the map comes in; what the player opened by then is left on top until closed.
+struct OpenedFirst {
+  const char* name;
+  std::function<void(Driver&)> open;
+  std::vector<std::string> panels;  // what is open over the map meanwhile
+  std::function<void(Driver&)> close;
+
+  friend void PrintTo(const OpenedFirst& opened, std::ostream* out) { *out << opened.name; }
+};
+
+class SignInAfterThePlayer : public SignIn, public testing::WithParamInterface<OpenedFirst> {};
+
+TEST_P(SignInAfterThePlayer, WaitsUntilWhatThePlayerOpenedIsClosed) {
+  const OpenedFirst& opened = GetParam();
+  game.server().clearScripts();
+  prepareToEnterLevel(2, false);
+  game.wait(1);
+  game.tap("btn_play");
+  ASSERT_TRUE(game.waitUntil([this] { return game.scene() == "map" && !game.find("loadingPanel"); }, 5));
+  ASSERT_THAT(game.panels(), ElementsAre("MainMenuPanel")) << "the gift is not due yet";
+  opened.open(game);
+  game.wait(3);
+  EXPECT_EQ(game.panels(), opened.panels) << "the gift is over it";
+  opened.close(game);
+  game.wait(1.5f);
+  EXPECT_THAT(game.panels(), ElementsAre("MainMenuPanel", "DailyCheckPanel"));
+}
+
+INSTANTIATE_TEST_SUITE_P(OnTheMap, SignInAfterThePlayer,
+    testing::Values(OpenedFirst{"TheLeavingQuestion", [](Driver& game) { game.key(kBackKey); },
+                        {"MainMenuPanel", "RatePanel"}, [](Driver& game) { game.tap("RatePanel/BG/CloseBtn"); }},
+        OpenedFirst{"TheSettingsDrawer", [](Driver& game) { game.tap("MainMenuPanel/Setting/OpenBtn"); },
+            {"MainMenuPanel"}, [](Driver& game) { game.key(kBackKey); }}),
+    [](const testing::TestParamInfo<OpenedFirst>& info) { return info.param.name; });
 
 // The game is killed while the first day's claim is under way: once the server has taken it and before its reply,
 // or once the claim is stored and before it is sent. The next start pays the day once, either way. One case to a

@@ -344,6 +344,69 @@ TEST(MainMenu, BackClosesTheHelpCardBeforeAskingToLeave) {
   EXPECT_THAT(game.panels(), ElementsAre("MainMenuPanel", "RatePanel"));
 }
 
+struct WayToLeave {
+  const char* name;
+  std::vector<const char*> steps;  // taps, or "back"
+
+  friend void PrintTo(const WayToLeave& way, std::ostream* out) { *out << way.name; }
+};
+
+class DrawerOnTheWayOut : public testing::TestWithParam<WayToLeave> {};
+
+// Back folds the open drawer away first, as in a level, and its quit asks with the drawer gone: once the question is
+// closed, nothing of the drawer is left over the map.
+TEST_P(DrawerOnTheWayOut, IsGoneOnceTheQuestionIsClosed) {
+  Driver game(offline());
+  reachMap(game, 4);
+  game.tap("MainMenuPanel/Setting/OpenBtn");
+  game.wait(0.6f);
+  for (const std::string step : GetParam().steps) {
+    if (step == "back") {
+      game.key(kBackKey);
+    } else {
+      game.tap(step);
+    }
+    game.wait(0.6f);
+  }
+  ASSERT_THAT(game.panels(), ElementsAre("MainMenuPanel", "RatePanel"));
+  game.tap("RatePanel/BG/CloseBtn");
+  game.wait(0.6f);
+  const Ref<Group> shade = game.find("MainMenuPanel/SettingBg")->get<Group>();
+  EXPECT_EQ(shade->opacity, 0);
+  EXPECT_FALSE(shade->blocksInput);
+  game.tap("Level04");
+  game.wait(0.5f);
+  EXPECT_THAT(game.panels(), ElementsAre("MainMenuPanel", "GameStarPanel")) << "the map takes taps again";
+}
+
+INSTANTIATE_TEST_SUITE_P(EachWay, DrawerOnTheWayOut,
+    testing::Values(
+        WayToLeave{"BackTwice", {"back", "back"}}, WayToLeave{"ItsQuit", {"MainMenuPanel/Setting/Btns/Quit"}}),
+    [](const testing::TestParamInfo<WayToLeave>& info) { return info.param.name; });
+
+// Back on the map from a lost level, its panel opens by itself a moment after the map comes in; a help card opened
+// by then is read first.
+TEST(LevelMap, TheLostLevelIsOfferedAgainOnceTheHelpCardIsClosed) {
+  DriverOptions options = offline();
+  options.level = 3;
+  Driver game(options);
+  ASSERT_TRUE(game.waitUntil(shotWouldBeAccepted));
+  MGameDataInfo::LastLevelIsWin(false);
+  loadingPanel::NextLoadType = loadingPanel::LoadpanelType::map;
+  UIManager::Instance().PushPanel(UIPanelType::loadingPanel);
+  ASSERT_TRUE(game.waitUntil(
+      [&game] { return game.scene() == "map" && !UIManager::Instance().isOpen(UIPanelType::loadingPanel); }, 10));
+
+  game.tap("MainMenuPanel/Setting/OpenBtn");
+  game.wait(0.2f);
+  game.tap("MainMenuPanel/Setting/Btns/Info");
+  game.wait(2);
+  EXPECT_THAT(game.panels(), ElementsAre("MainMenuPanel")) << "the level's panel is over the card";
+  game.tap("HelpCard/Step1/btn");
+  game.wait(1);
+  EXPECT_THAT(game.panels(), ElementsAre("MainMenuPanel", "GameStarPanel"));
+}
+
 class MapAtHeight : public testing::TestWithParam<float> {};
 
 // The buttons along the screen's sides stay put while the map scrolls under them, so none may ever cover a level's

@@ -11,7 +11,7 @@
 #include "shell/ui_manager.h"
 
 // The rating prompt opens at any time (its key), also a moment before a panel that closes by itself covers it: the
-// continue offer once its moves are granted, a lesson at its end, a result panel on its way out of the level.
+// continue offer once its moves are granted, a result panel on its way out of the level. A lesson waits for it.
 
 using testing::ElementsAre;
 
@@ -19,6 +19,7 @@ namespace {
 
 constexpr const char* kNotNow = "AutoRatePanel/BG/Notnow";
 constexpr float kSettles = 0.5f;
+constexpr float kPastTheOpening = 7;  // the lesson is due about 5 s after the level comes in
 
 bool onTop(UIPanelType type) { return UIManager::Instance().topType() == type; }
 
@@ -57,15 +58,22 @@ TEST(PromptUnderAPanel, ComesBackOnceTheContinueOfferHasGrantedItsMoves) {
   promptAnswers(game);
 }
 
-TEST(PromptUnderAPanel, ComesBackOnceALessonHasEnded) {
+// The lesson that the level's opening brings waits for the prompt opened during the opening, and comes once it is
+// answered.
+TEST(PromptUnderAPanel, NeverComesUnderTheLessonOfTheOpening) {
   Driver game({.level = 7, .tutorial = true});
   game.wait(0.2f);
   openPrompt(game);
-  ASSERT_TRUE(game.waitUntil([] { return onTop(UIPanelType::LeadPanel); }));
+  game.wait(kPastTheOpening);
+  ASSERT_TRUE(onTop(UIPanelType::AutoRatePanel));
+  ASSERT_TRUE(game.shown(kNotNow)) << "the prompt is hidden";
+  game.tap(kNotNow);
+  ASSERT_TRUE(game.waitUntil([] { return onTop(UIPanelType::LeadPanel); }, 2));
   game.wait(1);  // the lesson's window grows in
   game.tap("Lead7Windows");
   ASSERT_TRUE(game.waitUntil([] { return !UIManager::Instance().isOpen(UIPanelType::LeadPanel); }, 2));
-  promptAnswers(game);
+  game.wait(kSettles);
+  backAsksToQuit(game);
 }
 
 struct WayOut {
