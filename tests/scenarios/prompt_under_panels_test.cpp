@@ -74,7 +74,7 @@ struct WayOut {
   const char* name;
   bool won;
   const char* button;
-  bool promptDue = false;  // the won panel's buttons would open the prompt, which is already open lower down
+  bool promptDue = false;  // the won panel's buttons would open the prompt again
 
   friend void PrintTo(const WayOut& way, std::ostream* out) { *out << way.name; }
 };
@@ -86,8 +86,15 @@ class PromptUnderAResult : public testing::TestWithParam<WayOut> {};
 TEST_P(PromptUnderAResult, IsGoneFromTheLevelThatFollows) {
   Journey game(7);
   game.start();
-  if (GetParam().promptDue) AutoRatePanel::GamePlayNumber(100);
   openPrompt(game);
+  // The prompt's opening is recorded, so the won panel's buttons do not ask for it again the same day; without that
+  // record they do, and the prompt already open lower down must not hold the result back.
+  if (GetParam().promptDue) {
+    AutoRatePanel::GamePlayNumber(100);
+    AutoRatePanel::LastOpenAutoRatePanelTime("");
+    AutoRatePanel::TodayHadShow_AutoRatePanel(false);
+    ASSERT_TRUE(AutoRatePanel::IsCouldOpenAutoRatePanel());
+  }
   if (GetParam().won) {
     game.win(15000);
   } else {
