@@ -10,6 +10,7 @@
 #include "progress/journey.h"
 #include "progress/player_store.h"
 #include "services/auto_rate_panel.h"
+#include "services/quit_dialog.h"
 #include "shell/ui_manager.h"
 
 // The rating prompt opens at any time (its key), also a moment before a panel that closes by itself covers it: the
@@ -91,6 +92,7 @@ TEST_P(PromptUnderAResult, IsGoneFromTheLevelThatFollows) {
   // record they do, and the prompt already open lower down must not hold the result back.
   if (GetParam().promptDue) {
     AutoRatePanel::GamePlayNumber(100);
+    mRatePanel::GamePingJia(false);
     AutoRatePanel::LastOpenAutoRatePanelTime("");
     AutoRatePanel::TodayHadShow_AutoRatePanel(false);
     ASSERT_TRUE(AutoRatePanel::IsCouldOpenAutoRatePanel());
