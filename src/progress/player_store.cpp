@@ -145,7 +145,10 @@ void InitScript::OnLevelClicked(const LevelReachedEventArgs& args) {
   if (args.byTap && input::overInterface()) return;
   playButtonSound();
   UIManager& panels = UIManager::Instance();
-  if (!MayPlay() && kits::onPhone()) return panels.PushPanel(UIPanelType::LivePanel);
+  if (!MayPlay() && kits::onPhone()) {
+    panels.PushPanel(UIPanelType::LivePanel);
+    return;
+  }
   const int level = args.Number;
   if (level > LevelData::MaxLevel) return;
 

@@ -48,9 +48,11 @@ void GameCountPanel::choose(Result result) {
   finish(result);
 }
 
+// A prompt already open lower down, as one opened just before the win, is not pushed again, and nothing would then
+// come back to this panel: the result goes on at once.
 bool GameCountPanel::CheckAutoRatePanel() {
-  if (!AutoRatePanel::IsCouldOpenAutoRatePanel()) return false;
-  UIManager::Instance().PushPanel(UIPanelType::AutoRatePanel);
+  if (!AutoRatePanel::IsCouldOpenAutoRatePanel() || !UIManager::Instance().PushPanel(UIPanelType::AutoRatePanel))
+    return false;
   OurSDKManager::SDKManager::Instance().RollbackPlayIntersitialNumber();
   return true;
 }

@@ -5,6 +5,7 @@
 #include "aiming/finger_tips.h"
 #include "common/layers.h"
 #include "engine/build/spawn.h"
+#include "engine/core/scene.h"
 #include "engine/render/camera.h"
 #include "engine/storage/resources.h"
 #include "engine/ui/canvas.h"
@@ -13,6 +14,8 @@
 #include "shell/panel_table.h"
 
 namespace {
+
+constexpr const char* kLevelScene = "game";
 
 constexpr float kToastStartScale = 0.3f;
 constexpr float kToastScaleSeconds = 0.3f;
@@ -30,15 +33,15 @@ UIManager::UIManager() : panelPathDict(parsePanelTable(resources::text("UIPanelT
   logError("UIManager is ready");
 }
 
-void UIManager::PushPanel(UIPanelType panelType) {
+bool UIManager::PushPanel(UIPanelType panelType) {
   std::erase_if(panelStack, [](const OpenPanel& open) { return !open.panel; });
   // A panel open lower down is the same object: pushed again, its own close would leave a dead entry behind it.
-  const bool opened = isOpen(panelType) || contains(GetOpeningPanel(), enumName(panelType));
-  if (panelType != UIPanelType::ShopPanel && opened) return;
+  if (panelType != UIPanelType::ShopPanel && isOpen(panelType)) return false;
   PauseTopPanel();
   const Ref<BasePanel> panel = GetPanel(panelType);
   panelStack.push_back({panelType, panel});
   panel->OnEnter();
+  return true;
 }
 
 void UIManager::PopPanel(bool isShowTopPanel) {
@@ -51,17 +54,19 @@ void UIManager::PopPanel(bool isShowTopPanel) {
 
   logWarning("PopPanel:{}", enumName(closing.type));
   if (closing.panel) closing.panel->OnExit();
-  if (topPanel() && (isShowTopPanel || mustShowUncovered(closing.type))) topPanel()->OnResume();
+  if (topPanel() && showsUncovered(closing.type, isShowTopPanel)) topPanel()->OnResume();
   if (!topPanel()) MapCamera::isBanMove(false);
 }
 
-// Only the main menu is meant to stay covered, at the bottom of a level; and when a result or the loading panel
-// closes, a scene change follows that settles the stack. Any other panel uncovered is shown, or it would stay on top
-// hidden, taking no input and keeping the back key from the panels under it.
-bool UIManager::mustShowUncovered(UIPanelType closing) const {
+// Under a level the main menu stays covered, whatever closed over it and however: its bar belongs to the map, and
+// showing it again would also end the level's unlimited boosters. On the map it is shown when asked. When a result or
+// the loading panel closes, a scene change follows that settles the stack. Any other panel uncovered is shown, or it
+// would stay on top hidden, taking no input and keeping the back key from the panels under it.
+bool UIManager::showsUncovered(UIPanelType closing, bool asked) const {
+  if (topType() == UIPanelType::MainMenuPanel) return asked && scenes::activeName() != kLevelScene;
   const bool handsOverToScene = closing == UIPanelType::GameCountPanel || closing == UIPanelType::GameFaildPanel ||
                                 closing == UIPanelType::loadingPanel;
-  return !handsOverToScene && topType() != UIPanelType::MainMenuPanel;
+  return asked || !handsOverToScene;
 }
 
 void UIManager::PauseTopPanel() {
@@ -114,6 +119,12 @@ std::vector<UIPanelType> UIManager::openTypes() const {
   std::vector<UIPanelType> types;
   for (const OpenPanel& open : panelStack) types.push_back(open.type);
   return types;
+}
+
+std::vector<Ref<BasePanel>> UIManager::openPanels() const {
+  std::vector<Ref<BasePanel>> panels;
+  for (const OpenPanel& open : panelStack) panels.push_back(open.panel);
+  return panels;
 }
 
 bool UIManager::isOpen(UIPanelType panelType) const {

@@ -12,13 +12,13 @@ class UIManager {
 
   static UIManager& Instance();
 
-  // Does nothing when that panel is already open; only the coin shop may cover itself.
-  void PushPanel(UIPanelType panelType);
+  // Does nothing when that panel is already open, and then says so; only the coin shop may cover itself.
+  bool PushPanel(UIPanelType panelType);
   // Without isShowTopPanel, only the main menu stays covered (or all, when a scene change follows): a panel that the
-  // closing one covered is shown again whatever closed it.
+  // closing one covered is shown again whatever closed it. Under a level the main menu stays covered even when asked.
   void PopPanel(bool isShowTopPanel);
   void PauseTopPanel();
-  // Drops all that is above the main menu, without its exit, and shows the menu.
+  // Drops all that is above the main menu, without their exits, and shows the menu.
   void returnToMainMenu();
   // Drops all that is above the main menu, without their exits, and leaves the menu as it is.
   void dropAboveMainMenu();
@@ -34,7 +34,8 @@ class UIManager {
   Ref<BasePanel> GetPeekPanel() const;
   Ref<BasePanel> topPanel() const;
   std::optional<UIPanelType> topType() const;
-  std::vector<UIPanelType> openTypes() const;  // bottom first
+  std::vector<UIPanelType> openTypes() const;      // bottom first
+  std::vector<Ref<BasePanel>> openPanels() const;  // bottom first, as their types
   bool isOpen(UIPanelType panelType) const;
   // Ends once that panel is on top. A panel that closes by popping the top waits for it: a prompt may open over it at
   // any moment (its key), and is the player's to close.
@@ -55,7 +56,7 @@ class UIManager {
   };
 
   UIManager();
-  bool mustShowUncovered(UIPanelType closing) const;
+  bool showsUncovered(UIPanelType closing, bool asked) const;
 
   std::map<UIPanelType, std::string> panelPathDict;
   std::map<UIPanelType, Ref<BasePanel>> panelDict;

@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "board/level_data.h"
+#include "drive/autoplay/panel_watch.h"
 #include "drive/driver.h"
 #include "engine/input/input.h"
 #include "play/running_level.h"
@@ -8,6 +9,8 @@
 #include "progress/five_moves_flight.h"
 #include "progress/journey.h"
 #include "progress/player_store.h"
+#include "services/auto_rate_panel.h"
+#include "services/quit_dialog.h"
 #include "shell/ui_manager.h"
 
 // The rating prompt opens at any time (its key), also a moment before a panel that closes by itself covers it: the
@@ -80,31 +83,50 @@ struct WayOut {
   const char* name;
   bool won;
   const char* button;
+  bool promptDue = false;  // the won panel's buttons would open the prompt again
 
   friend void PrintTo(const WayOut& way, std::ostream* out) { *out << way.name; }
 };
 
 class PromptUnderAResult : public testing::TestWithParam<WayOut> {};
 
-// The level that follows starts with nothing of the one before over it.
+// The level that follows starts with nothing of the one before over it, and while the result fades the prompt under it
+// stays hidden: it belongs to the level being left.
 TEST_P(PromptUnderAResult, IsGoneFromTheLevelThatFollows) {
   Journey game(7);
   game.start();
   openPrompt(game);
+  // The prompt's opening is recorded, so the won panel's buttons do not ask for it again the same day; without that
+  // record they do, and the prompt already open lower down must not hold the result back.
+  if (GetParam().promptDue) {
+    AutoRatePanel::GamePlayNumber(100);
+    mRatePanel::GamePingJia(false);
+    AutoRatePanel::LastOpenAutoRatePanelTime("");
+    AutoRatePanel::TodayHadShow_AutoRatePanel(false);
+    ASSERT_TRUE(AutoRatePanel::IsCouldOpenAutoRatePanel());
+  }
   if (GetParam().won) {
     game.win(15000);
   } else {
     game.lose();
   }
   game.wait(4);  // the result's buttons come in
+  autoplay::PanelWatch watch;
+  autoplay::Outcome seen;
+  game.afterEachTick([&] {
+    for (int autoplay::Outcome::*const fault : watch.look()) ++(seen.*fault);
+  });
   game.tap(GetParam().button);
   game.awaitLevel();
+  game.afterEachTick(nullptr);
+  EXPECT_EQ(seen.shownBeneath, 0) << "the prompt showed under the result on its way out";
   backAsksToQuit(game);
 }
 
 INSTANTIATE_TEST_SUITE_P(EachWayIntoALevel, PromptUnderAResult,
     testing::Values(WayOut{"WonThenNext", true, "GameCountPanel/Panel/Main/NextBtn"},
         WayOut{"WonThenAgain", true, "GameCountPanel/Panel/Main/RePlayBtn"},
+        WayOut{"WonThenNextWithThePromptDue", true, "GameCountPanel/Panel/Main/NextBtn", true},
         WayOut{"LostThenAgain", false, "GameFaildPanel/Panel/Main/RePlayBtn"}),
     [](const testing::TestParamInfo<WayOut>& info) { return info.param.name; });
 

@@ -30,12 +30,16 @@ TEST(PanelTable, RefusesWhatItCannotTrust) {
   EXPECT_ANY_THROW(parsePanelTable("{"));
 }
 
+// A push that is refused says so. The refusal goes by the panel, not by its name: the prompt's holds the name of the
+// panel that asks before leaving, which may still open over it.
 TEST_F(PanelStack, OnlyTheShopCoversItself) {
   EXPECT_FALSE(panels().GetPeekPanel());
   using enum UIPanelType;
+  std::vector<bool> pushed;
   for (const UIPanelType type : {ShopPanel, ShopPanel, AutoRatePanel, AutoRatePanel, RatePanel})
-    panels().PushPanel(type);
-  EXPECT_THAT(game.panels(), ElementsAre("MainMenuPanel", "ShopPanel", "ShopPanel", "AutoRatePanel"));
+    pushed.push_back(panels().PushPanel(type));
+  EXPECT_THAT(game.panels(), ElementsAre("MainMenuPanel", "ShopPanel", "ShopPanel", "AutoRatePanel", "RatePanel"));
+  EXPECT_THAT(pushed, ElementsAre(true, true, true, false, true));
 }
 
 // The prompt opens at any time (its key), also under another panel; pushed once more, the same object would stand on
@@ -69,6 +73,16 @@ TEST_F(PanelStack, APanelClosingWithoutShowingTheNextStillUncoversAllButTheMainM
   game.wait(1);
   EXPECT_THAT(game.panels(), ElementsAre("MainMenuPanel"));
   EXPECT_FALSE(game.shown("MainMenuPanel/panel")) << "the main menu was shown again";
+}
+
+// On the map the main menu's bar comes back with what closes over it.
+TEST_F(PanelStack, OnTheMapThePromptClosingShowsTheBarAgain) {
+  game.key('r');
+  game.wait(1);
+  EXPECT_FALSE(game.shown("MainMenuPanel/panel"));
+  game.tap("AutoRatePanel/BG/Notnow");
+  game.wait(1);
+  EXPECT_TRUE(game.shown("MainMenuPanel/panel"));
 }
 
 TEST_F(PanelStack, APanelShownAgainDuringItsExitStays) {

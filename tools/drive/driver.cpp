@@ -59,6 +59,8 @@ bool isShown(const Object& object) {
   return object.activeInTree() && (!group || group->opacity > 0) && (!object.parent() || isShown(*object.parent()));
 }
 
+Ref<Object> boosterRetryCard() { return findObject(kBoosterRetryCardCopy); }
+
 Driver::Driver(DriverOptions options) : options_(std::move(options)) {
   const std::optional<DateTime> now = DateTime::parse(options_.now);
   if (!now) throw DriveError("the time must be written like 2026-03-10T12:00:00");
@@ -213,7 +215,7 @@ std::vector<std::string> Driver::panels() {
   for (const UIPanelType type : UIManager::Instance().openTypes()) names.push_back(enumName(type));
   // The free booster's card at the start of a retried level holds up the level as a panel does, but it is not on the
   // stack; it lies over everything else.
-  if (findObject(kBoosterRetryCardCopy)) names.emplace_back(kBoosterRetryCard);
+  if (boosterRetryCard()) names.emplace_back(kBoosterRetryCard);
   return names;
 }
 

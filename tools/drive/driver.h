@@ -104,3 +104,5 @@ class Driver {
 
 // Active, and not faded out by a group above it.
 bool isShown(const Object& object);
+// The free booster's card at the start of a retried level; none when it is not there.
+Ref<Object> boosterRetryCard();

@@ -9,15 +9,21 @@
 #include "engine/ui/canvas.h"
 #include "play/running_level.h"
 #include "shell/game_root.h"
+#include "shell/main_menu_panel.h"
 #include "shell/ui_manager.h"
 
 namespace autoplay {
 namespace {
 
+constexpr char kRatingPromptKey = 'r';
+constexpr const char* kMapScene = "map";
+
 bool answers(BasePanel& panel) { return isShown(panel.object()) && panel.GetCanvasGroup()->interactable; }
 
-// The level lies open to the player: playing, not paused under the settings menu, and nothing shown over it. The
-// panels under the top are hidden, so only the top is looked at.
+// Seen, or taking taps unseen.
+bool showsOrTakesTaps(BasePanel& panel) { return isShown(panel.object()) || panel.GetCanvasGroup()->interactable; }
+
+// The level lies open to the player: playing, not paused under the settings menu, and nothing shown over it.
 bool levelLiesOpen() {
   if (!levelRuns() || play::status() != GameState::Playing || !MGameSwitch::GetGameLogicActiveStatue() ||
       MGameSwitch::BanESCClick || GameRoot::IsOpenSettingpanel || UIManager::Instance().changingScene())
@@ -27,13 +33,37 @@ bool levelLiesOpen() {
   return panels.topType() == UIPanelType::MainMenuPanel || !top || !isShown(top->object());
 }
 
+// A key that opens a panel, or the pointer, went down or up in this tick.
+bool playerActs() {
+  return input::pressed() || input::released() || input::keyReleased(kBackKey) ||
+         (input::keyPressed(kRatingPromptKey) && !input::typing());
+}
+
+std::vector<OpenedPanel> openedNow() {
+  std::vector<OpenedPanel> opened;
+  const UIManager& panels = UIManager::Instance();
+  const std::vector<UIPanelType> types = panels.openTypes();
+  const std::vector<Ref<BasePanel>> objects = panels.openPanels();
+  for (std::size_t i = 0; i < types.size(); ++i)
+    opened.push_back({std::string(enumName(types[i])), objects[i] ? &objects[i]->object() : nullptr});
+  if (const Ref<Object> card = boosterRetryCard()) opened.push_back({card->name(), card.get()});
+  return opened;
+}
+
+bool samePanel(const OpenedPanel& left, const OpenedPanel& right) {
+  return left.name == right.name && left.object == right.object;
+}
+
 }  // namespace
 
 std::vector<int Outcome::*> PanelWatch::look() {
   std::vector<int Outcome::*> raised;
   if (!UIManager::IsActionUIManage) return raised;
   if (lookAtTheTop()) raised.push_back(&Outcome::hiddenPanels);
+  if (lookBeneathTheTop()) raised.push_back(&Outcome::shownBeneath);
+  if (lookAtTheBar()) raised.push_back(&Outcome::barsOffTheMap);
   if (lookForTwins()) raised.push_back(&Outcome::twinPanels);
+  if (lookAtWhoOpened()) raised.push_back(&Outcome::coveredByTheGame);
   if (lookAtTheBackKey()) raised.push_back(&Outcome::deadBackKeys);
   return raised;
 }
@@ -57,6 +87,36 @@ bool PanelWatch::lookAtTheTop() {
   return toldHidden_ = true;
 }
 
+// Over a level only the top of the stack shows and takes taps. Once a result has closed, the level is handed over to
+// the scene that follows, and nothing shows until the loading panel covers it. The main menu's bar has a rule of its
+// own; the coin shop over itself is one object, the top.
+bool PanelWatch::lookBeneathTheTop() {
+  const UIManager& panels = UIManager::Instance();
+  const std::vector<UIPanelType> types = panels.openTypes();
+  const std::vector<Ref<BasePanel>> objects = panels.openPanels();
+  const bool handedOver = panels.changingScene() && !panels.isOpen(UIPanelType::loadingPanel);
+  const std::size_t shownAbove = handedOver || types.empty() ? types.size() : types.size() - 1;
+  std::optional<std::size_t> shown;
+  for (std::size_t i = 0; levelRuns() && i < shownAbove && !shown; ++i) {
+    const bool theTopItself = objects[i] && objects[i] == objects.back() && !handedOver;
+    if (types[i] != UIPanelType::MainMenuPanel && objects[i] && !theTopItself && showsOrTakesTaps(*objects[i]))
+      shown = i;
+  }
+  if (!shown) return toldBeneath_ = false;
+  if (toldBeneath_) return false;
+  logInfo("panel watch {:.2f}: {} shows under the top over the level", gameTime(), enumName(types[*shown]));
+  return toldBeneath_ = true;
+}
+
+bool PanelWatch::lookAtTheBar() {
+  const Ref<MainMenuPanel> menu = MainMenuPanel::instance;
+  const bool offTheMap = scenes::activeName() != kMapScene;
+  if (!offTheMap || !menu || !isShown(*menu->GetChiPanel())) return toldBar_ = false;
+  if (toldBar_) return false;
+  logInfo("panel watch {:.2f}: the map's bar shows in the scene {}", gameTime(), scenes::activeName());
+  return toldBar_ = true;
+}
+
 bool holdsTwins(const std::vector<UIPanelType>& stack) {
   std::set<UIPanelType> seen;
   return std::ranges::any_of(
@@ -68,6 +128,35 @@ bool PanelWatch::lookForTwins() {
   if (toldTwins_) return false;
   logInfo("panel watch {:.2f}: a panel is in the stack twice", gameTime());
   return toldTwins_ = true;
+}
+
+bool coversThePlayersPanel(const std::vector<OpenedPanel>& stack) {
+  const auto playersLowest = std::ranges::find_if(stack,
+      [](const OpenedPanel& panel) { return panel.byPlayer && panel.name != enumName(UIPanelType::AutoRatePanel); });
+  return std::any_of(playersLowest, stack.end(),
+      [](const OpenedPanel& panel) { return !panel.byPlayer && panel.name != enumName(UIPanelType::loadingPanel); });
+}
+
+// What is pushed in the tick of the player's key or tap, or later while the player has acted on the panel on top (a
+// shop that a lack of coins opens after its notice), answers the player; anything else the game opened by itself.
+bool PanelWatch::lookAtWhoOpened() {
+  const std::vector<OpenedPanel> now = openedNow();
+  const bool acted = playerActs();
+  std::size_t kept = 0;
+  while (kept < now.size() && kept < opened_.size() && samePanel(now[kept], opened_[kept])) ++kept;
+  const bool topChanged = kept != opened_.size() || kept != now.size();
+  opened_.resize(kept);
+  for (std::size_t i = kept; i < now.size(); ++i) {
+    OpenedPanel& pushed = opened_.emplace_back(now[i]);
+    pushed.byPlayer = (acted || actedOnTop_) && pushed.name != enumName(UIPanelType::MainMenuPanel);
+  }
+  actedOnTop_ = !topChanged && (actedOnTop_ || acted);
+
+  if (!coversThePlayersPanel(opened_)) return toldCovered_ = false;
+  if (toldCovered_) return false;
+  logInfo("panel watch {:.2f}: {} that the game opened covers a panel that the player opened", gameTime(),
+      opened_.back().name);
+  return toldCovered_ = true;
 }
 
 // The key's release is seen after the tick that has delivered and answered it.

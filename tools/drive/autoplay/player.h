@@ -28,7 +28,10 @@ struct Outcome {
   int idleWithoutMoves = 0;   // spells in which the level had no moves left but neither ended nor opened a panel
   int boostersLost = 0;       // paid for, and neither taking effect nor going back to stock
   int hiddenPanels = 0;       // spells in which the panel on top of the stack did not show or take input
+  int shownBeneath = 0;       // spells in which a panel under the top showed or took taps over a level
+  int barsOffTheMap = 0;      // spells in which the map's bar showed elsewhere than on the map
   int twinPanels = 0;         // spells in which a panel was in the stack twice
+  int coveredByTheGame = 0;   // spells in which a panel that the player opened lay under one that the game opened
   int deadBackKeys = 0;       // back keys that opened nothing over a level with nothing shown over it
 };
 
@@ -60,7 +63,12 @@ inline constexpr std::array kPlayFaults{
         "boosters lost"},
     PlayFault{
         &Outcome::hiddenPanels, "hidden_panels", "the panel on top of the stack did not show", "hidden panels on top"},
+    PlayFault{&Outcome::shownBeneath, "shown_beneath", "a panel under the top showed over the level",
+        "panels shown under the top"},
+    PlayFault{&Outcome::barsOffTheMap, "bars_off_the_map", "the map's bar showed off the map", "bars off the map"},
     PlayFault{&Outcome::twinPanels, "twin_panels", "a panel was in the stack twice", "panels in the stack twice"},
+    PlayFault{&Outcome::coveredByTheGame, "covered_by_the_game",
+        "a panel that the player opened was covered by one that the game opened", "panels covered by the game"},
     PlayFault{&Outcome::deadBackKeys, "dead_back_keys", "the back key opened nothing over the level", "dead back keys"},
 };
 

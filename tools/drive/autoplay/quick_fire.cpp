@@ -11,6 +11,7 @@
 #include "drive/autoplay/stall_watch.h"
 #include "drive/driver.h"
 #include "drive/level_access.h"
+#include "engine/input/input.h"
 #include "play/ball.h"
 #include "play/running_level.h"
 #include "play/shot_release.h"
@@ -58,6 +59,15 @@ constexpr float kLowReleaseAboveTheField = 0.7f;  // about a bubble
 constexpr float kLowReleaseReach = 4;             // to either side of the launcher
 constexpr float kLowestReleaseAbove = play::kFlattestRelease;
 
+// Now and then the hunting hand opens the rating prompt or the quit question over the level and answers it, after a
+// look, with one of its buttons: the level must come back as it was, with nothing of the map over it.
+constexpr float kChanceOfAPanel = 0.01f;
+constexpr char kRatingPromptKey = 'r';
+constexpr int kLongestLookTicks = 90;
+constexpr float kLongestPanelGrowth = 1;  // seconds
+constexpr std::array kPromptAnswers{"AutoRatePanel/BG/Notnow", "AutoRatePanel/BG"};
+constexpr const char* kPlayOn = "GameQuitPanel/Panel/Btn_No";
+
 // The fire bubble burns its way through the bottom rows from wall to wall.
 constexpr std::array kFlatFireAims{Vec2{-4.0f, play::kFlattestRelease}, Vec2{4.0f, play::kFlattestRelease}};
 
@@ -101,6 +111,8 @@ class QuickPlayer {
       swap();
     } else if (roll < kChanceOfSwap + boosterChance()) {
       tapBooster(chooseBooster());
+    } else if (hunts_ && roll > 1 - kChanceOfAPanel) {
+      openAndAnswerAPanel();
     } else {
       pressAndRelease();
     }
@@ -241,6 +253,21 @@ class QuickPlayer {
         shotsWhenMovesBoughtLate_ = outcome_.shots;
     } catch (const DriveError&) {
       // Covered for the moment, as by a lesson's hand: a finger would not reach it either.
+    }
+  }
+
+  void openAndAnswerAPanel() {
+    if (!onlyTheLevelIsOpen(driver_)) return;
+    const bool prompt = dice_.between(0, 1) < 0.5f;
+    const char* answer = prompt ? kPromptAnswers[dice_.below(0, int(kPromptAnswers.size()))] : kPlayOn;
+    logInfo("quick fire {:.2f}: {} and then {}", gameTime(), prompt ? "the prompt" : "back", answer);
+    driver_.key(prompt ? kRatingPromptKey : kBackKey);
+    driver_.tick(dice_.below(0, kLongestLookTicks));
+    driver_.waitUntil([this, answer] { return driver_.shown(answer); }, kLongestPanelGrowth);
+    try {
+      driver_.tap(answer);
+    } catch (const DriveError&) {
+      // The shot before ended the level, or the question did not open while the field moved.
     }
   }
 
