@@ -52,6 +52,10 @@ TEST(PanelWatch, TellsAPanelThatThePlayerOpenedUnderOneThatTheGameOpened) {
            Stack{"the coin shop that the player's tap opens", {menu, byPlayer(LivePanel), byPlayer(ShopPanel)}, false},
            Stack{"the scene change", {menu, byPlayer(GameQuitPanel), byGame(loadingPanel)}, false},
            Stack{"the continue offer over the prompt", {menu, byPlayer(AutoRatePanel), byGame(ContinuePanel)}, false},
+           Stack{"the won panel over the prompt", {menu, byPlayer(AutoRatePanel), byGame(GameCountPanel)}, false},
+           Stack{"the lesson over the prompt", {menu, byPlayer(AutoRatePanel), byGame(LeadPanel)}, true},
+           Stack{"the continue offer over the quit question", {menu, byPlayer(GameQuitPanel), byGame(ContinuePanel)},
+               true},
        }) {
     EXPECT_EQ(autoplay::coversThePlayersPanel(panels), covered) << what;
   }
@@ -107,14 +111,14 @@ TEST(PanelWatch, TellsWhatThePlayerCannotSeeOrReachAsItShould) {
             UIManager::Instance().PushPanel(ShopPanel);
           },
           {}},
-      Moment{"the prompt shown again under the lives panel",
+      Moment{"the lives panel that the game opens over the prompt, and the prompt shown again under it",
           [](Driver& game) {
             game.key('r');
             UIManager::Instance().PushPanel(LivePanel);
             game.wait(1);
             UIManager::Instance().openPanels().at(1)->OnResume();
           },
-          {&Outcome::shownBeneath}},
+          {&Outcome::shownBeneath, &Outcome::coveredByTheGame}},
       Moment{"the map's bar shown over the level", [](Driver&) { MainMenuPanel::instance->OnResume(); },
           {&Outcome::barsOffTheMap}},
   };

@@ -50,6 +50,13 @@ std::vector<OpenedPanel> openedNow() {
   return opened;
 }
 
+// The end of a level takes the screen over: it closes the quit question and the pause drawer itself, and lays its
+// result over the rating prompt, which comes back once the result has closed.
+bool endsTheLevel(const OpenedPanel& panel) {
+  return panel.name == enumName(UIPanelType::GameCountPanel) || panel.name == enumName(UIPanelType::ContinuePanel) ||
+         panel.name == enumName(UIPanelType::GameFaildPanel);
+}
+
 bool samePanel(const OpenedPanel& left, const OpenedPanel& right) {
   return left.name == right.name && left.object == right.object;
 }
@@ -131,10 +138,15 @@ bool PanelWatch::lookForTwins() {
 }
 
 bool coversThePlayersPanel(const std::vector<OpenedPanel>& stack) {
-  const auto playersLowest = std::ranges::find_if(stack,
-      [](const OpenedPanel& panel) { return panel.byPlayer && panel.name != enumName(UIPanelType::AutoRatePanel); });
-  return std::any_of(playersLowest, stack.end(),
-      [](const OpenedPanel& panel) { return !panel.byPlayer && panel.name != enumName(UIPanelType::loadingPanel); });
+  for (auto players = stack.begin(); players != stack.end(); ++players) {
+    if (!players->byPlayer) continue;
+    const bool prompt = players->name == enumName(UIPanelType::AutoRatePanel);
+    const bool covered = std::any_of(players + 1, stack.end(), [prompt](const OpenedPanel& panel) {
+      return !panel.byPlayer && panel.name != enumName(UIPanelType::loadingPanel) && !(prompt && endsTheLevel(panel));
+    });
+    if (covered) return true;
+  }
+  return false;
 }
 
 // What is pushed in the tick of the player's key or tap, or later while the player has acted on the panel on top (a

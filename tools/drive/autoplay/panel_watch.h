@@ -29,8 +29,8 @@ struct OpenedPanel {
 };
 
 // A panel that the player opened lies under one that the game opened by itself. Only the scene change may cover
-// anything, and the rating prompt, which its key opens at any moment, is covered by what the level brings on its own
-// and comes back after it, or leaves with the level.
+// anything, and the end of a level (its won panel, the continue offer, its lost panel) the rating prompt, which its key
+// opens at any moment: the prompt comes back once the result has closed, or leaves with the level.
 bool coversThePlayersPanel(const std::vector<OpenedPanel>& stack);
 
 // Watches the stack of panels as the player sees it, after every tick: the panel on top of it must be shown and
