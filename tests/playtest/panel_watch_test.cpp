@@ -2,6 +2,7 @@
 
 #include "drive/autoplay/panel_watch.h"
 #include "engine/input/input.h"
+#include "engine/ui/canvas.h"
 #include "play/table.h"
 #include "shell/main_menu_panel.h"
 #include "shell/ui_manager.h"
@@ -119,6 +120,20 @@ TEST(PanelWatch, TellsWhatThePlayerCannotSeeOrReachAsItShould) {
             UIManager::Instance().openPanels().at(1)->OnResume();
           },
           {&Outcome::shownBeneath, &Outcome::coveredByTheGame}},
+      Moment{"the lives panel under the coin shop, in sight but taking no taps",
+          [](Driver&) {
+            UIManager::Instance().PushPanel(LivePanel);
+            UIManager::Instance().PushPanel(ShopPanel);
+          },
+          {}},
+      Moment{"the lives panel under the coin shop, taking taps",
+          [](Driver& game) {
+            UIManager::Instance().PushPanel(LivePanel);
+            UIManager::Instance().PushPanel(ShopPanel);
+            game.wait(1);
+            UIManager::Instance().openPanels().at(1)->GetCanvasGroup()->interactable = true;
+          },
+          {&Outcome::shownBeneath}},
       Moment{"the map's bar shown over the level", [](Driver&) { MainMenuPanel::instance->OnResume(); },
           {&Outcome::barsOffTheMap}},
   };

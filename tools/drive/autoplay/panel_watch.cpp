@@ -20,8 +20,15 @@ constexpr const char* kMapScene = "map";
 
 bool answers(BasePanel& panel) { return isShown(panel.object()) && panel.GetCanvasGroup()->interactable; }
 
-// Seen, or taking taps unseen.
-bool showsOrTakesTaps(BasePanel& panel) { return isShown(panel.object()) || panel.GetCanvasGroup()->interactable; }
+// The lives panel, a level's panel and the continue offer stay in sight when covered, under what lies over them.
+bool staysInSightWhenCovered(UIPanelType type) {
+  return type == UIPanelType::LivePanel || type == UIPanelType::GameStarPanel || type == UIPanelType::ContinuePanel;
+}
+
+// Under the top: taking taps, or seen where it is not meant to be.
+bool showsOrTakesTapsBeneath(UIPanelType type, BasePanel& panel) {
+  return panel.GetCanvasGroup()->interactable || (isShown(panel.object()) && !staysInSightWhenCovered(type));
+}
 
 // The level lies open to the player: playing, not paused under the settings menu, and nothing shown over it.
 bool levelLiesOpen() {
@@ -94,7 +101,8 @@ bool PanelWatch::lookAtTheTop() {
   return toldHidden_ = true;
 }
 
-// Over a level only the top of the stack shows and takes taps. Once a result has closed, the level is handed over to
+// Over a level only the top of the stack shows and takes taps, but for the panels that stay in sight when covered
+// (they take no taps then). Once a result has closed, the level is handed over to
 // the scene that follows, and nothing shows until the loading panel covers it. The main menu's bar has a rule of its
 // own; the coin shop over itself is one object, the top.
 bool PanelWatch::lookBeneathTheTop() {
@@ -106,12 +114,16 @@ bool PanelWatch::lookBeneathTheTop() {
   std::optional<std::size_t> shown;
   for (std::size_t i = 0; levelRuns() && i < shownAbove && !shown; ++i) {
     const bool theTopItself = objects[i] && objects[i] == objects.back() && !handedOver;
-    if (types[i] != UIPanelType::MainMenuPanel && objects[i] && !theTopItself && showsOrTakesTaps(*objects[i]))
+    if (types[i] != UIPanelType::MainMenuPanel && objects[i] && !theTopItself &&
+        showsOrTakesTapsBeneath(types[i], *objects[i]))
       shown = i;
   }
   if (!shown) return toldBeneath_ = false;
   if (toldBeneath_) return false;
-  logInfo("panel watch {:.2f}: {} shows under the top over the level", gameTime(), enumName(types[*shown]));
+  std::string stack;
+  for (const UIPanelType type : types) stack += fmt::format(" {}", enumName(type));
+  logInfo(
+      "panel watch {:.2f}: {} shows under the top over the level, in{}", gameTime(), enumName(types[*shown]), stack);
   return toldBeneath_ = true;
 }
 
