@@ -2,8 +2,10 @@
 
 #include <array>
 #include <map>
+#include <set>
 
 #include "aiming/booster_overlay.h"
+#include "board/game_constants.h"
 #include "board/game_switches.h"
 #include "common/boost_type.h"
 #include "play/ball.h"
@@ -34,6 +36,12 @@ void setStock(BoostType booster, int stock) {
   InitScript::Instance->ReloadBoosts();
 }
 
+// The win sends each move left up from the launcher as a bubble of its own.
+bool isBonusShot(const Object& bubble) {
+  const Ref<ball> shot = bubble.get<ball>();
+  return shot && shot->setTarget && bubble.parent() == play::turn().Balls;
+}
+
 enum class Tap { Never, BeforeTheWinningShot, WhileItFlies };
 
 struct LateFiveMoves {
@@ -42,7 +50,8 @@ struct LateFiveMoves {
 };
 
 // The +5 flies for 2.3 s, longer than the winning shot takes to burst the pair: the win has begun before it lands, and
-// its moves are shot as bonus shots all the same. The rows without the tap give the score to beat.
+// its moves are shot as bonus shots all the same, one for each move and none while the counter is empty. The rows
+// without the tap give the score to beat.
 TEST(FiveMovesAtTheWin, TheMovesBoughtBecomeBonusShots) {
   constexpr std::array<LateFiveMoves, 5> kCases{{{6, Tap::Never}, {6, Tap::BeforeTheWinningShot},
       {6, Tap::WhileItFlies}, {2, Tap::Never}, {2, Tap::WhileItFlies}}};
@@ -61,12 +70,14 @@ TEST(FiveMovesAtTheWin, TheMovesBoughtBecomeBonusShots) {
     const bool tapped = row.tap != Tap::Never;
     ASSERT_EQ(InitScript::Instance->EffectIsPlaying, tapped);
 
-    int bonusShots = 0;
-    int seen = moves();
+    std::set<std::uint64_t> bonusShots;
     int score = 0;  // as earned, before a win is raised to one star
     table.game.afterEachTick([&] {
-      if (play::status() == GameState::Win && moves() < seen) bonusShots += seen - moves();
-      seen = moves();
+      if (play::status() == GameState::Win) {
+        for (const Ref<Object>& bubble : findObjectsTagged(BallString::BallTagString)) {
+          if (isBonusShot(*bubble)) bonusShots.insert(bubble->serial());
+        }
+      }
       if (!mainscript::ScoreFinal) score = mainscript::Score;
     });
     ASSERT_TRUE(table.game.waitUntil(wonPanelIsOpen));
@@ -74,7 +85,7 @@ TEST(FiveMovesAtTheWin, TheMovesBoughtBecomeBonusShots) {
     ASSERT_FALSE(InitScript::Instance->EffectIsPlaying) << "the result came before the +5 landed";
 
     EXPECT_EQ(moves(), 0);
-    EXPECT_EQ(bonusShots, row.moves - 1 + (tapped ? kBought : 0));
+    EXPECT_EQ(int(bonusShots.size()), row.moves - 1 + (tapped ? kBought : 0));
     EXPECT_EQ(prefs::getInt("FiveBallsBoost"), tapped ? 0 : 1);
     EXPECT_EQ(used(Tally::Prop_AddFiveStep), usedBefore + (tapped ? 1 : 0));
     if (tapped) {
