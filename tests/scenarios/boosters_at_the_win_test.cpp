@@ -96,20 +96,34 @@ TEST(FiveMovesAtTheWin, TheMovesBoughtBecomeBonusShots) {
   }
 }
 
+// An effect taken off goes at the end of the tick.
+bool wears(const Object& bubble, const char* effect) {
+  const Ref<Object> worn = bubble.find(effect);
+  return worn && !worn->removing();
+}
+
+// What makes a bubble a booster: a fire bubble burns through the field, a rainbow takes the colour of what it meets.
+bool burns(const Object& bubble) { return bubble.get<ball>()->fireBall || wears(bubble, "Fireball(Clone)"); }
+bool takesAnyColour(const Object& bubble) {
+  using Effect = mFunctionManager::GameEffectType;
+  return mFunctionManager::Instance().GetmGameEffecting() == Effect::ColorBall || wears(bubble, "Rainbow(Clone)");
+}
+
 struct ArmedAtTheWin {
   BoostType booster;
   bool unlimited;
   ModeGame mode;
+  bool (*isBooster)(const Object&);
 };
 
 // A bout that goes on after the launcher is ready again, as bombs and lightning do, wins the level while a booster
 // bubble waits in the launcher. The bonus shots take it as a plain bubble, and it goes back to stock uncounted.
 TEST(BoosterBubbleAtTheWin, OneArmedInTheLauncherFliesPlainAndGoesBackToStock) {
   constexpr std::array<ArmedAtTheWin, 4> kCases{{
-      {BoostType::FireBallBoost, false, ModeGame::CleanAllBall},
-      {BoostType::ColorBallBoost, false, ModeGame::CleanAllBall},
-      {BoostType::FireBallBoost, true, ModeGame::CleanAllBall},
-      {BoostType::ColorBallBoost, false, ModeGame::Vertical},
+      {BoostType::FireBallBoost, false, ModeGame::CleanAllBall, burns},
+      {BoostType::ColorBallBoost, false, ModeGame::CleanAllBall, takesAnyColour},
+      {BoostType::FireBallBoost, true, ModeGame::CleanAllBall, burns},
+      {BoostType::ColorBallBoost, false, ModeGame::Vertical, takesAnyColour},
   }};
   Table table({.mode = ModeGame::CleanAllBall, .rows = kRow});
   for (const ArmedAtTheWin& row : kCases) {
@@ -127,6 +141,7 @@ TEST(BoosterBubbleAtTheWin, OneArmedInTheLauncherFliesPlainAndGoesBackToStock) {
     table.game.wait(0.5f);
     const Ref<Object> booster = play::launcherBubble();
     ASSERT_EQ(BoostMaskContral::GetBoostMaskContral()->GetBoostType(), row.booster) << "not armed";
+    ASSERT_TRUE(booster && row.isBooster(*booster)) << "armed, yet a plain bubble";
 
     GamePlay::Instance->GameStatus(GameState::Win);
     EXPECT_EQ(prefs::getInt(name), 1);
@@ -136,7 +151,7 @@ TEST(BoosterBubbleAtTheWin, OneArmedInTheLauncherFliesPlainAndGoesBackToStock) {
     EXPECT_EQ(mFunctionManager::Instance().GetmGameEffecting(), mFunctionManager::GameEffectType::None);
     EXPECT_FALSE(play::turn().BallIsBoost);
     ASSERT_TRUE(booster);
-    EXPECT_FALSE(booster->get<ball>()->fireBall);
+    EXPECT_FALSE(row.isBooster(*booster)) << "still a booster";
 
     ASSERT_TRUE(table.game.waitUntil(wonPanelIsOpen));
     EXPECT_EQ(prefs::getInt(name), 1);
