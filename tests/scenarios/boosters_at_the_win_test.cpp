@@ -3,6 +3,7 @@
 #include <array>
 #include <map>
 #include <set>
+#include <utility>
 
 #include "aiming/booster_overlay.h"
 #include "board/game_constants.h"
@@ -157,6 +158,38 @@ TEST(BoosterBubbleAtTheWin, OneArmedInTheLauncherFliesPlainAndGoesBackToStock) {
     EXPECT_EQ(prefs::getInt(name), 1);
     EXPECT_EQ(used(tally), usedBefore);
     endless = false;
+  }
+}
+
+// The player takes an armed booster back, and the level is won while it slides out of the launcher: the bonus shots
+// take the launcher's bubbles meanwhile, and whatever the slots hold by the end of the slide, the booster that left
+// comes back plain and to stock, uncounted.
+TEST(BoosterBubbleAtTheWin, OneTakenBackAsTheLevelIsWonGoesBackToStock) {
+  Table table({.mode = ModeGame::CleanAllBall, .rows = kRow});
+  constexpr int kSlideTicks = 18;
+  for (const auto& [mode, ticksBeforeTheWin] : {std::pair{ModeGame::CleanAllBall, 0},
+           std::pair{ModeGame::CleanAllBall, kSlideTicks - 1}, std::pair{ModeGame::Vertical, kSlideTicks - 1}}) {
+    SCOPED_TRACE(fmt::format("won in mode {}, {} ticks into the slide", enumName(mode), ticksBeforeTheWin));
+    UIManager::Instance().returnToMainMenu();
+    table.restart({.mode = mode, .moves = 3, .rows = kRow});
+    setStock(BoostType::ColorBallBoost, 1);
+    const int usedBefore = used(Tally::Prop_ColorBall);
+    table.game.tap("Canvas/ColorBallBoost");
+    table.game.wait(0.5f);
+    const Ref<Object> booster = play::launcherBubble();
+    ASSERT_TRUE(booster && takesAnyColour(*booster)) << "not armed";
+    table.game.tap("Canvas/ColorBallBoost");
+    ASSERT_TRUE(InitScript::Instance->boosterSwapPending()) << "not taken back";
+
+    table.game.tick(ticksBeforeTheWin);
+    GamePlay::Instance->GameStatus(GameState::Win);
+    table.game.wait(0.5f);  // the slide is over
+    EXPECT_FALSE(InitScript::Instance->boosterSwapPending());
+    EXPECT_FALSE(booster && wears(*booster, "Rainbow(Clone)")) << "still a rainbow";
+    EXPECT_EQ(mFunctionManager::Instance().GetmGameEffecting(), mFunctionManager::GameEffectType::None);
+    ASSERT_TRUE(table.game.waitUntil(wonPanelIsOpen));
+    EXPECT_EQ(prefs::getInt("ColorBallBoost"), 1);
+    EXPECT_EQ(used(Tally::Prop_ColorBall), usedBefore);
   }
 }
 
