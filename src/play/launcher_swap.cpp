@@ -122,8 +122,9 @@ void mainscript::insertBooster(BoosterMaker makeBooster) {
   });
 }
 
-// The booster shrinks away and comes back plain as the next bubble, if there is a move left to shoot it.
-bool mainscript::RcoverChangeBoostNewAnimation(Action makePlain) {
+// The booster shrinks away and comes back plain as the next bubble, if there is a move left to shoot it. It is made
+// plain by name: the win's bonus shots may meanwhile have emptied the slots or refilled them.
+bool mainscript::RcoverChangeBoostNewAnimation(BoosterMaker makePlain) {
   if (!mayExchange() || !nextBubble()) return false;
 
   BallIsBoost = true;
@@ -133,7 +134,8 @@ bool mainscript::RcoverChangeBoostNewAnimation(Action makePlain) {
   tween::scale(exchange.arriving, 1, kSlideTime);
   tween::scale(exchange.leaving, 0, kShrinkTime);
   after(kSlideTime, [this, makePlain, former = exchange.leaving] {
-    if (makePlain) makePlain();
+    if (makePlain) makePlain(former);
+    if (!former) return;
     former->position(boxSecond->position());
     if (LevelData::LimitAmount() < 2) return former->remove();
     tween::scale(former, kWaitingScale, kShrinkTime);

@@ -104,7 +104,7 @@ class mainscript final : public Component {
   // changed is in the launcher slot (going in) or the next-bubble slot (going out); false that nothing happens, as
   // when a booster is asked for once the level is won.
   bool ChangeBoostNewAnimation(BoosterMaker makeBooster);
-  bool RcoverChangeBoostNewAnimation(Action makePlain);
+  bool RcoverChangeBoostNewAnimation(BoosterMaker makePlain);
   bool GetIsChangingBoost() const { return IsChangingBoost; }
   static void UpdateBallLayer(const Object& bubble, int order);
 

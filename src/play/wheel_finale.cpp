@@ -41,7 +41,8 @@ void mainscript::onLateFrame() {
 
 // The wheel goes on turning after a landing's border pass, and may carry a bubble over the launcher. The aim would
 // start inside it and end on it, while a shot leaves the launcher too fast to meet it and lands elsewhere. So between
-// turns a bubble that covers the launcher's centre pops, as at a border, and what hung from it falls.
+// turns a bubble that covers the launcher's centre pops, as at a border, and what hung from it falls. A special bubble
+// pops by its own rule, as there: a bomb goes off, chocolate breaks, and a collectable, which nothing pops, stays.
 void mainscript::clearTheLauncher() {
   if (newBall || !takesShots() || RoundModeWinBanClick) return;
   std::vector<Ref<Object>> covering;  // each once, though a bubble has two colliders: ice takes one hit a frame

@@ -153,11 +153,12 @@ void InitScript::takeBack(BoostType boostType) {
 }
 
 bool InitScript::RecoverBoost(BoostType boostType) {
-  const bool accepted = mainscript::Instance->RcoverChangeBoostNewAnimation(whileAlive([this, boostType] {
-    swapPending_ = false;
-    mainscript::Instance->GetBoxSecond_Grid()->Busy()->get<ball>()->RecoverBoost();
-    restock(boostType);
-  }));
+  const bool accepted =
+      mainscript::Instance->RcoverChangeBoostNewAnimation(whileAlive([this, boostType](Ref<Object> booster) {
+        swapPending_ = false;
+        if (booster) booster->get<ball>()->RecoverBoost();
+        restock(boostType);
+      }));
   if (!accepted) return false;
   swapPending_ = true;
   BoostMaskContral::GetBoostMaskContral()->HidePanel();
@@ -169,7 +170,12 @@ void InitScript::ReturnUnfiredBubble() {
   // One on its way into or out of the launcher settles its stock itself when its move ends.
   if (!overlay->armed() || swapPending_) return;
   const BoostType armed = overlay->GetBoostType();
-  mainscript::Instance->GetBoxCatapult_Grid()->Busy()->get<ball>()->RecoverBoost();
+  // An armed booster waits in the launcher until it is fired, and firing it disarms the overlay.
+  if (const Ref<Object> loaded = mainscript::Instance->GetBoxCatapult_Grid()->Busy()) {
+    loaded->get<ball>()->RecoverBoost();
+  } else {
+    logError("an armed booster with nothing in the launcher");
+  }
   restock(armed);
   tally(armed, -1);
 }

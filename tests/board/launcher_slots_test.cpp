@@ -112,7 +112,8 @@ TEST(ShotPause, RefusesASecondReleaseAndNeverUndoesAPanelsHold) {
 
 // "Play on" lies above the launcher, where a release shoots: the tap that closes the question only closes it. While the
 // level is held the aim stays shut, but the landing of a shot opens it again, so the case is a pause taken after a
-// shot has landed and before its pops are over (on a shipped level, where it pops a group).
+// shot has landed and before its pops are over (on a shipped level, where it pops a group). Then the aim is open under
+// the question, and the launcher takes shots from the tick of the tap.
 class PlayOnTap : public testing::TestWithParam<float> {};
 
 TEST_P(PlayOnTap, ShootsNothing) {
@@ -124,7 +125,10 @@ TEST_P(PlayOnTap, ShootsNothing) {
   game.key('\x1b');
   game.wait(1);
   ASSERT_EQ(game.panels().back(), "GameQuitPanel");
+  ASSERT_FALSE(MGameSwitch::CloseLineOnAngle()) << "the aim is shut under the pause: the case proves nothing";
   game.tap("GameQuitPanel/Panel/Btn_No");
+  const bool shotOrCouldShoot = LevelData::LimitAmount() < movesWhenPaused || shotWouldBeAccepted();
+  ASSERT_TRUE(shotOrCouldShoot) << "the launcher took no shot in the tick of the tap: the case proves nothing";
   game.wait(1);
   EXPECT_NE(game.panels().back(), "GameQuitPanel");
   EXPECT_EQ(LevelData::LimitAmount(), movesWhenPaused) << "the tap on Play on shot a bubble";

@@ -1,9 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "common/boost_type.h"
 #include "drive/autoplay/booster_ledger.h"
 #include "play/running_level.h"
 #include "play/table.h"
+#include "progress/five_moves_flight.h"
 #include "progress/game_data.h"
 #include "shell/ui_manager.h"
 
@@ -12,13 +15,23 @@ namespace {
 using enum BoostType;
 
 struct Story {
-  const char* what;
-  void (*beforeTheWin)(Table&);
-  void (*afterTheBonusShots)(Table&) = nullptr;
+  std::string what;
+  std::function<void(Table&)> beforeTheWin;
+  std::function<void(Table&)> afterTheBonusShots;
   int lost;
 };
 
 void payWithoutEffect(BoostType booster) { GetGameData::AddGamePropData(booster, -1); }
+
+// Moves paid for that reach the counter too late for the bonus shots, all of them or only some.
+Story movesLeftAtTheWonPanel(int left) {
+  return {fmt::format("+5 moves of which {} reach the counter after the bonus shots", left), [](Table&) {},
+      [left](Table&) {
+        payWithoutEffect(FiveBallsBoost);
+        LevelData::LimitAmount(float(left));
+      },
+      1};
+}
 
 // Each booster paid for must take effect or come back, and the won panel settles the account: the ledger tells the
 // ones that did neither, and no others.
@@ -31,12 +44,11 @@ TEST(BoosterLedger, TellsTheBoostersPaidForThatNeitherTookEffectNorCameBack) {
             table.game.wait(3);
           },
           nullptr, 0},
-      Story{"+5 moves whose moves reach the counter after the bonus shots", [](Table&) {},
-          [](Table&) {
-            payWithoutEffect(FiveBallsBoost);
-            LevelData::LimitAmount(5);
-          },
-          1},
+      movesLeftAtTheWonPanel(1),
+      movesLeftAtTheWonPanel(2),
+      movesLeftAtTheWonPanel(3),
+      movesLeftAtTheWonPanel(4),
+      movesLeftAtTheWonPanel(kExtraMoves),
       Story{"a fire bubble fired as such",
           [](Table& table) {
             table.arm("FireBallBoost");

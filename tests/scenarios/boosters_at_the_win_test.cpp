@@ -2,8 +2,11 @@
 
 #include <array>
 #include <map>
+#include <set>
+#include <utility>
 
 #include "aiming/booster_overlay.h"
+#include "board/game_constants.h"
 #include "board/game_switches.h"
 #include "common/boost_type.h"
 #include "play/ball.h"
@@ -34,6 +37,12 @@ void setStock(BoostType booster, int stock) {
   InitScript::Instance->ReloadBoosts();
 }
 
+// The win sends each move left up from the launcher as a bubble of its own.
+bool isBonusShot(const Object& bubble) {
+  const Ref<ball> shot = bubble.get<ball>();
+  return shot && shot->setTarget && bubble.parent() == play::turn().Balls;
+}
+
 enum class Tap { Never, BeforeTheWinningShot, WhileItFlies };
 
 struct LateFiveMoves {
@@ -42,7 +51,8 @@ struct LateFiveMoves {
 };
 
 // The +5 flies for 2.3 s, longer than the winning shot takes to burst the pair: the win has begun before it lands, and
-// its moves are shot as bonus shots all the same. The rows without the tap give the score to beat.
+// its moves are shot as bonus shots all the same, one for each move and none while the counter is empty. The rows
+// without the tap give the score to beat.
 TEST(FiveMovesAtTheWin, TheMovesBoughtBecomeBonusShots) {
   constexpr std::array<LateFiveMoves, 5> kCases{{{6, Tap::Never}, {6, Tap::BeforeTheWinningShot},
       {6, Tap::WhileItFlies}, {2, Tap::Never}, {2, Tap::WhileItFlies}}};
@@ -61,12 +71,14 @@ TEST(FiveMovesAtTheWin, TheMovesBoughtBecomeBonusShots) {
     const bool tapped = row.tap != Tap::Never;
     ASSERT_EQ(InitScript::Instance->EffectIsPlaying, tapped);
 
-    int bonusShots = 0;
-    int seen = moves();
+    std::set<std::uint64_t> bonusShots;
     int score = 0;  // as earned, before a win is raised to one star
     table.game.afterEachTick([&] {
-      if (play::status() == GameState::Win && moves() < seen) bonusShots += seen - moves();
-      seen = moves();
+      if (play::status() == GameState::Win) {
+        for (const Ref<Object>& bubble : findObjectsTagged(BallString::BallTagString)) {
+          if (isBonusShot(*bubble)) bonusShots.insert(bubble->serial());
+        }
+      }
       if (!mainscript::ScoreFinal) score = mainscript::Score;
     });
     ASSERT_TRUE(table.game.waitUntil(wonPanelIsOpen));
@@ -74,7 +86,7 @@ TEST(FiveMovesAtTheWin, TheMovesBoughtBecomeBonusShots) {
     ASSERT_FALSE(InitScript::Instance->EffectIsPlaying) << "the result came before the +5 landed";
 
     EXPECT_EQ(moves(), 0);
-    EXPECT_EQ(bonusShots, row.moves - 1 + (tapped ? kBought : 0));
+    EXPECT_EQ(int(bonusShots.size()), row.moves - 1 + (tapped ? kBought : 0));
     EXPECT_EQ(prefs::getInt("FiveBallsBoost"), tapped ? 0 : 1);
     EXPECT_EQ(used(Tally::Prop_AddFiveStep), usedBefore + (tapped ? 1 : 0));
     if (tapped) {
@@ -85,20 +97,34 @@ TEST(FiveMovesAtTheWin, TheMovesBoughtBecomeBonusShots) {
   }
 }
 
+// An effect taken off goes at the end of the tick.
+bool wears(const Object& bubble, const char* effect) {
+  const Ref<Object> worn = bubble.find(effect);
+  return worn && !worn->removing();
+}
+
+// What makes a bubble a booster: a fire bubble burns through the field, a rainbow takes the colour of what it meets.
+bool burns(const Object& bubble) { return bubble.get<ball>()->fireBall || wears(bubble, "Fireball(Clone)"); }
+bool takesAnyColour(const Object& bubble) {
+  using Effect = mFunctionManager::GameEffectType;
+  return mFunctionManager::Instance().GetmGameEffecting() == Effect::ColorBall || wears(bubble, "Rainbow(Clone)");
+}
+
 struct ArmedAtTheWin {
   BoostType booster;
   bool unlimited;
   ModeGame mode;
+  bool (*isBooster)(const Object&);
 };
 
 // A bout that goes on after the launcher is ready again, as bombs and lightning do, wins the level while a booster
 // bubble waits in the launcher. The bonus shots take it as a plain bubble, and it goes back to stock uncounted.
 TEST(BoosterBubbleAtTheWin, OneArmedInTheLauncherFliesPlainAndGoesBackToStock) {
   constexpr std::array<ArmedAtTheWin, 4> kCases{{
-      {BoostType::FireBallBoost, false, ModeGame::CleanAllBall},
-      {BoostType::ColorBallBoost, false, ModeGame::CleanAllBall},
-      {BoostType::FireBallBoost, true, ModeGame::CleanAllBall},
-      {BoostType::ColorBallBoost, false, ModeGame::Vertical},
+      {BoostType::FireBallBoost, false, ModeGame::CleanAllBall, burns},
+      {BoostType::ColorBallBoost, false, ModeGame::CleanAllBall, takesAnyColour},
+      {BoostType::FireBallBoost, true, ModeGame::CleanAllBall, burns},
+      {BoostType::ColorBallBoost, false, ModeGame::Vertical, takesAnyColour},
   }};
   Table table({.mode = ModeGame::CleanAllBall, .rows = kRow});
   for (const ArmedAtTheWin& row : kCases) {
@@ -116,6 +142,7 @@ TEST(BoosterBubbleAtTheWin, OneArmedInTheLauncherFliesPlainAndGoesBackToStock) {
     table.game.wait(0.5f);
     const Ref<Object> booster = play::launcherBubble();
     ASSERT_EQ(BoostMaskContral::GetBoostMaskContral()->GetBoostType(), row.booster) << "not armed";
+    ASSERT_TRUE(booster && row.isBooster(*booster)) << "armed, yet a plain bubble";
 
     GamePlay::Instance->GameStatus(GameState::Win);
     EXPECT_EQ(prefs::getInt(name), 1);
@@ -125,12 +152,44 @@ TEST(BoosterBubbleAtTheWin, OneArmedInTheLauncherFliesPlainAndGoesBackToStock) {
     EXPECT_EQ(mFunctionManager::Instance().GetmGameEffecting(), mFunctionManager::GameEffectType::None);
     EXPECT_FALSE(play::turn().BallIsBoost);
     ASSERT_TRUE(booster);
-    EXPECT_FALSE(booster->get<ball>()->fireBall);
+    EXPECT_FALSE(row.isBooster(*booster)) << "still a booster";
 
     ASSERT_TRUE(table.game.waitUntil(wonPanelIsOpen));
     EXPECT_EQ(prefs::getInt(name), 1);
     EXPECT_EQ(used(tally), usedBefore);
     endless = false;
+  }
+}
+
+// The player takes an armed booster back, and the level is won while it slides out of the launcher: the bonus shots
+// take the launcher's bubbles meanwhile, and whatever the slots hold by the end of the slide, the booster that left
+// comes back plain and to stock, uncounted.
+TEST(BoosterBubbleAtTheWin, OneTakenBackAsTheLevelIsWonGoesBackToStock) {
+  Table table({.mode = ModeGame::CleanAllBall, .rows = kRow});
+  constexpr int kSlideTicks = 18;
+  for (const auto& [mode, ticksBeforeTheWin] : {std::pair{ModeGame::CleanAllBall, 0},
+           std::pair{ModeGame::CleanAllBall, kSlideTicks - 1}, std::pair{ModeGame::Vertical, kSlideTicks - 1}}) {
+    SCOPED_TRACE(fmt::format("won in mode {}, {} ticks into the slide", enumName(mode), ticksBeforeTheWin));
+    UIManager::Instance().returnToMainMenu();
+    table.restart({.mode = mode, .moves = 3, .rows = kRow});
+    setStock(BoostType::ColorBallBoost, 1);
+    const int usedBefore = used(Tally::Prop_ColorBall);
+    table.game.tap("Canvas/ColorBallBoost");
+    table.game.wait(0.5f);
+    const Ref<Object> booster = play::launcherBubble();
+    ASSERT_TRUE(booster && takesAnyColour(*booster)) << "not armed";
+    table.game.tap("Canvas/ColorBallBoost");
+    ASSERT_TRUE(InitScript::Instance->boosterSwapPending()) << "not taken back";
+
+    table.game.tick(ticksBeforeTheWin);
+    GamePlay::Instance->GameStatus(GameState::Win);
+    table.game.wait(0.5f);  // the slide is over
+    EXPECT_FALSE(InitScript::Instance->boosterSwapPending());
+    EXPECT_FALSE(booster && wears(*booster, "Rainbow(Clone)")) << "still a rainbow";
+    EXPECT_EQ(mFunctionManager::Instance().GetmGameEffecting(), mFunctionManager::GameEffectType::None);
+    ASSERT_TRUE(table.game.waitUntil(wonPanelIsOpen));
+    EXPECT_EQ(prefs::getInt("ColorBallBoost"), 1);
+    EXPECT_EQ(used(Tally::Prop_ColorBall), usedBefore);
   }
 }
 

@@ -1,10 +1,18 @@
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include "board/cell_model.h"
+#include "board/landing_cells.h"
 #include "board/level_builder.h"
+#include "board/wheel.h"
+#include "common/layers.h"
+#include "drive/level_access.h"
 #include "engine/audio/sound.h"
 #include "play/ball.h"
 #include "play/running_level.h"
+#include "play/shot_sizes.h"
 #include "play/table.h"
+#include "specials/collectable.h"
 
 namespace {
 
@@ -55,6 +63,83 @@ TEST(WheelFinale, ABoutWhileTheShotIsOverTheCakeLeavesTheCakeOnTheWheel) {
   shot->position(cake->position() + Vec2(0, 0.05f));
   play::turn().OverrideDestroyAloneBall();
   EXPECT_FALSE(cake->get<ball>()->Destroyed);
+}
+
+// An arm from the centre down to the launcher, whose tip is a bomb or a collectable, with a yellow beside the tip.
+TableSetup armEndingIn(char tip) {
+  TableSetup setup{.mode = ModeGame::Rounded, .rows = {".", ".", ".", ".", ".....C....."}};
+  for (int row = 0; row < 9; ++row) setup.rows.emplace_back(".....r.....");
+  setup.rows.push_back(std::string("....y") + tip + ".....");
+  return setup;
+}
+
+// Lifts the arm into view, then turns its tip over the launcher's centre, between turns.
+void turnTheTipOverTheLauncher(Table& table, const Ref<Object>& tip) {
+  Object& wheel = LockLevelRounded::Instance->object();
+  const Vec2 arm = tip->position() - wheel.position();
+  const Vec2 toLauncher = Table::kLauncher - wheel.position();
+  wheel.localRotation(90);
+  ASSERT_TRUE(table.game.waitUntil([&] { return tip->scale() == Vec2(1); }, 1)) << "the arm never came into view";
+  wheel.localRotation(glm::degrees(std::atan2(arm.x * toLauncher.y - arm.y * toLauncher.x, glm::dot(arm, toLauncher))));
+  table.game.tick(2);
+  ASSERT_LT(glm::distance(tip->position(), Table::kLauncher), play::kRadiusAtRest);
+}
+
+// What the wheel carries over the launcher between turns is treated as if it had reached the border: it pops by its
+// own rule. A bomb goes off there, its blast takes its neighbours, and the level goes on to the next shot.
+TEST(WheelOverTheLauncher, ABombGoesOffAndTheNextShotIsTaken) {
+  Table table(armEndingIn('*'));
+  const Ref<Object> bomb = table.bubble(20, 5);
+  const Ref<Object> above = table.bubble(19, 5);
+  const Ref<Object> beside = table.bubble(20, 4);
+  const Ref<Object> rootOfTheArm = table.bubble(11, 5);
+  table.ready();
+  turnTheTipOverTheLauncher(table, bomb);
+  ASSERT_FALSE(testing::Test::HasFailure());
+
+  EXPECT_TRUE(bomb->get<ball>()->Destroyed);
+  EXPECT_TRUE(!above || above->get<ball>()->Destroyed) << "the blast spared the bubble above it";
+  EXPECT_TRUE(!beside || beside->get<ball>()->Destroyed) << "the blast spared the bubble beside it";
+  EXPECT_TRUE(rootOfTheArm && !rootOfTheArm->get<ball>()->Destroyed && !rootOfTheArm->get<ball>()->falling);
+  EXPECT_EQ(play::turn().shotsFired(), 0);
+  ASSERT_TRUE(table.game.waitUntil(shotWouldBeAccepted, 3)) << "the bomb's bout held the launcher";
+  EXPECT_FALSE(play::turn().DestoryCoring());
+  EXPECT_EQ(play::status(), GameState::Playing);
+  const Ref<Object> shot = table.shoot({-3, 3});
+  ASSERT_TRUE(table.game.waitUntil([&] { return !shot || !shot->get<ball>()->setTarget; }, 3)) << "the shot hangs";
+  EXPECT_EQ(play::turn().shotsFired(), 1);
+}
+
+// A collectable cannot be popped, blasted or dropped, at the border or over the launcher: it stays in its cell, still
+// to be freed, and the level goes on: the next shot lands where the aim showed.
+TEST(WheelOverTheLauncher, ACollectableStaysToBeFreedAndTheShotLandsWhereTheAimShowed) {
+  Table table(armEndingIn('c'));
+  const Ref<Object> collectable = table.bubble(20, 5);
+  const Ref<Object> cell = collectable->get<ball>()->mesh;
+  const Ref<Object> beside = table.bubble(20, 4);
+  const int toFree = Ball_Collect::GetSurplusNumber();
+  table.ready();
+  turnTheTipOverTheLauncher(table, collectable);
+  ASSERT_FALSE(testing::Test::HasFailure());
+
+  table.game.wait(1);
+  ASSERT_TRUE(collectable) << "it was removed";
+  EXPECT_FALSE(collectable->get<ball>()->Destroyed);
+  EXPECT_EQ(occupantOf(cell), collectable) << "it left its cell";
+  EXPECT_EQ(Ball_Collect::GetSurplusNumber(), toFree) << "freed with a bubble beside it";
+  EXPECT_TRUE(beside && !beside->get<ball>()->Destroyed) << "its neighbour popped";
+
+  table.load(BallColor::red);
+  table.ready();
+  const Ref<Object> shot = play::launcherBubble();
+  // The shot may land in the tick it leaves, so the cell shown is read while the aim is held.
+  table.game.press(table.bubble(15, 5)->position());
+  table.game.tick(2);
+  const Ref<Object> shown = GameBallPositionData::Instance().GetmNextBall;
+  ASSERT_TRUE(shown) << "the aim showed no cell";
+  table.game.release();
+  ASSERT_TRUE(table.game.waitUntil([&] { return !shot->get<ball>()->setTarget; }, 3)) << "the shot hangs";
+  EXPECT_EQ(shot->get<ball>()->mesh, shown);
 }
 
 }  // namespace

@@ -104,8 +104,8 @@ class Survey {
     }
     fmt::print("{} shots", totals_.shots);
     if (options_.quickFire) {
-      fmt::print(", {} judged as they landed, {} times +5 moves bought late were outrun by a shot", totals_.judged,
-          totals_.movesOutrun);
+      fmt::print(", {} judged as they landed, {} last moves taken after +5 moves were outrun by every move left",
+          totals_.judged, totals_.movesOutrun);
     }
     for (size_t index = 0; index < kPlayFaults.size(); ++index) {
       if (looksFor(kPlayFaults[index], options_))
@@ -133,7 +133,7 @@ class Survey {
   // A survey that is to play a case proves nothing when no play reached it.
   bool clean() const {
     if (options_.outrunsMoves && totals_.movesOutrun == 0) {
-      fmt::print("no play bought +5 moves with the last moves and shot before they arrived\n");
+      fmt::print("no play shot every move left before +5 moves arrived and then came down to its last move\n");
       return false;
     }
     return std::ranges::all_of(totals_.playFaults, [](int count) { return count == 0; }) && totals_.stuck == 0 &&

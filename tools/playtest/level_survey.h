@@ -12,7 +12,7 @@ struct SurveyOptions {
   bool json = false;
   bool quickFire = false;     // plays as a quick player who presses again and again, also while a shot flies
   bool asRecorded = false;    // that quick player takes boosters as the kept quick replays were recorded
-  bool outrunsMoves = false;  // some play must buy +5 moves with the last moves and shoot before they arrive
+  bool outrunsMoves = false;  // some play must shoot every move left before +5 moves arrive, and then its last move
 };
 
 // Plays each level with each seed and prints how it went. False when anything went wrong other than losing.

@@ -49,8 +49,8 @@ int main(int argc, char** argv) try {
       ->needs("--quick-fire");
   parser
       .add_flag("--outruns-moves", survey.outrunsMoves,
-          "With --quick-fire: fail unless some play buys +5 moves with one or two moves left and shoots before they "
-          "arrive")
+          "With --quick-fire: fail unless some play shoots every move left before +5 moves arrive, and then comes "
+          "down to its last move")
       ->needs("--quick-fire");
   parser.add_flag("--verbose", survey.driver.game.verbose, "Show the game's log, with every act of the monkey");
   parser.add_option("--seeds", survey.seeds, "Plays of each level, or runs of the monkey")->check(CLI::PositiveNumber);

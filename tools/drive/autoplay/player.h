@@ -18,7 +18,7 @@ struct Outcome {
   int stars = 0;
   int shots = 0;
   int judged = 0;             // shots whose landing was seen in the tick it happened
-  int movesOutrun = 0;        // +5 moves bought with one or two moves left, and a shot fired before they arrived
+  int movesOutrun = 0;        // last moves ready to shoot after +5 moves that came when every move left was shot
   int previewMisses = 0;      // shots that attached in another cell than the one predicted
   int overlaps = 0;           // shots that left the launcher while another was still in the air
   int lossesInFlight = 0;     // shots in the air when a loss was tested for or declared

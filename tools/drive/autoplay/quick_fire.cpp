@@ -2,6 +2,7 @@
 
 #include <array>
 #include <span>
+#include <utility>
 
 #include "board/level_builder.h"
 #include "common/boost_type.h"
@@ -9,6 +10,7 @@
 #include "drive/autoplay/flight_watch.h"
 #include "drive/autoplay/play_ledger.h"
 #include "drive/autoplay/stall_watch.h"
+#include "drive/autoplay/tick_watcher.h"
 #include "drive/driver.h"
 #include "drive/level_access.h"
 #include "engine/input/input.h"
@@ -38,9 +40,9 @@ constexpr float kChanceOfBoosterAmidBlasts = 0.2f;
 constexpr float kChanceOfSavingBoosters = 0.25f;
 constexpr float kChanceOfFireBeforeLastMove = 0.5f;
 constexpr float kChanceOfFlatFire = 0.5f;
-// With two moves left, +5 moves and both shots fired before it lands once lost a move and froze the level; with one
-// left, +5 tapped while the shot before still flies did the same. Near the end the hunting hand taps it often, and
-// presses all the faster until it has landed.
+// +5 moves that reached the counter after its last move had been shot once came one bubble short, and the level froze
+// with one move left: bought with two moves left and both shot before they landed, or with one left while the shot
+// before still flew. Near the end the hunting hand taps it often, and presses all the faster until it has landed.
 constexpr float kChanceOfMovesNearTheEnd = 0.5f;
 constexpr float kHurriesForSeconds = 2.5f;  // the +5 moves take 2.3 s to reach the counter
 constexpr int kBoosterStock = 99;
@@ -102,7 +104,8 @@ class QuickPlayer {
         dice_(dice),
         hunts_(style == QuickStyle::HuntsTrouble),
         savesBoosters_(hunts_ && dice_.between(0, 1) < kChanceOfSavingBoosters),
-        flights_(driver, outcome_) {}
+        flights_(driver, outcome_),
+        movesArrivals_(driver, [this] { noteMovesOutrun(); }) {}
 
   // One press, swap or booster tap, and the rest after it.
   void act() {
@@ -116,7 +119,6 @@ class QuickPlayer {
     } else {
       pressAndRelease();
     }
-    noteMovesOutrun();
     const bool quick = hunts_ && (flights_.fireFlying() || hurries());
     rest(dice_.below(1, quick ? kLongestRestWhileBurning : kLongestRestTicks));
   }
@@ -158,10 +160,12 @@ class QuickPlayer {
   static int movesBoostersLeft() { return GetGameData::GetGamePropData(kMovesButton.type); }
 
   // Time for +5 moves. Amid bombs and lightning the last move goes to a fire bubble instead, and while the last +5
-  // moves are on their way the hand shoots rather than tapping again.
+  // moves are on their way the hand shoots rather than tapping again. With nothing to shoot it waits for the bubble:
+  // more moves would let the launcher off for a bubble that it failed to take.
   bool nearTheEnd() const {
     const int moves = LevelData::LimitAmount();
-    return moves >= 1 && moves <= kLastMoves && movesBoostersLeft() > 0 && !lastMoveAmidBlasts() && !hurries();
+    return moves >= 1 && moves <= kLastMoves && play::launcherBubble() && movesBoostersLeft() > 0 &&
+           !lastMoveAmidBlasts() && !hurries();
   }
 
   bool lastMoveAmidBlasts() const {
@@ -191,14 +195,18 @@ class QuickPlayer {
     driver_.release();
   }
 
-  // +5 moves bought with the last moves and a shot that left before they arrived: the case that once froze the level.
+  // +5 moves that land on a counter at 0 once left the launcher a bubble short, which showed only at the last move.
   void noteMovesOutrun() {
-    if (!shotsWhenMovesBoughtLate_) return;
-    if (!InitScript::Instance->EffectIsPlaying) {
-      shotsWhenMovesBoughtLate_.reset();
-    } else if (outcome_.shots > *shotsWhenMovesBoughtLate_) {
+    if (!levelRuns()) return;
+    const int moves = LevelData::LimitAmount();
+    if (InitScript::Instance->EffectIsPlaying) {
+      movesFlyToASpentCounter_ |= moves <= 0;
+      return;
+    }
+    if (std::exchange(movesFlyToASpentCounter_, false)) outrunMovesInPlay_ = true;
+    if (outrunMovesInPlay_ && moves == 1 && shotWouldBeAccepted()) {
       ++outcome_.movesOutrun;
-      shotsWhenMovesBoughtLate_.reset();
+      outrunMovesInPlay_ = false;
     }
   }
 
@@ -247,10 +255,7 @@ class QuickPlayer {
       const int moves = LevelData::LimitAmount();
       logInfo("quick fire {:.2f}: {} at {} moves", gameTime(), button.path, moves);
       driver_.tap(button.path);
-      if (button.type != BoostType::FiveBallsBoost) return;
-      hurriesUntil_ = gameTime() + kHurriesForSeconds;
-      if (moves >= 1 && moves <= kLastMoves && GetGameData::GetGamePropData(button.type) < stock)
-        shotsWhenMovesBoughtLate_ = outcome_.shots;
+      if (button.type == BoostType::FiveBallsBoost) hurriesUntil_ = gameTime() + kHurriesForSeconds;
     } catch (const DriveError&) {
       // Covered for the moment, as by a lesson's hand: a finger would not reach it either.
     }
@@ -278,7 +283,9 @@ class QuickPlayer {
   Outcome outcome_;
   FlightWatch flights_;
   float hurriesUntil_ = 0;
-  std::optional<int> shotsWhenMovesBoughtLate_;  // while +5 moves bought with the last moves are on their way
+  bool movesFlyToASpentCounter_ = false;
+  bool outrunMovesInPlay_ = false;  // they have landed, and the level has not yet come down to its last move since
+  TickWatcher movesArrivals_;
 };
 
 void reportFaults(const QuickPlayer& player, const Outcome& outcome) {
