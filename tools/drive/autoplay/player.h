@@ -30,6 +30,7 @@ struct Outcome {
   int hiddenPanels = 0;       // spells in which the panel on top of the stack did not show or take input
   int twinPanels = 0;         // spells in which a panel was in the stack twice
   int deadBackKeys = 0;       // back keys that opened nothing over a level with nothing shown over it
+  int refusedReleases = 0;    // releases that shot nothing though the level was ready and the aim showed a cell
 };
 
 // What counts against the game in a play: its count in an outcome, its key in a play's result, how a play or a run of
@@ -62,6 +63,9 @@ inline constexpr std::array kPlayFaults{
         &Outcome::hiddenPanels, "hidden_panels", "the panel on top of the stack did not show", "hidden panels on top"},
     PlayFault{&Outcome::twinPanels, "twin_panels", "a panel was in the stack twice", "panels in the stack twice"},
     PlayFault{&Outcome::deadBackKeys, "dead_back_keys", "the back key opened nothing over the level", "dead back keys"},
+    PlayFault{&Outcome::refusedReleases, "refused_releases",
+        "a release shot nothing though the level was ready and the aim showed a cell",
+        "releases refused while ready and aimed"},
 };
 
 constexpr const PlayFault& faultCountedIn(int Outcome::*count) {
