@@ -15,6 +15,7 @@ void banShots(bool banned) {
 
 struct Release {
   const char* what;
+  bool promptOver;  // the rating prompt covers the level, which goes on taking shots under it
   bool bannedAtThePress;
   bool bannedAtTheRelease;
   Vec2 letGoAt;
@@ -27,14 +28,16 @@ constexpr Vec2 kHigh{0, 2};
 constexpr Vec2 kBelowTheLauncher{2, -2.8f};
 
 // A press made while the level takes shots promises one: let go where the aim shows a cell, the loaded bubble fires.
-// A release low down, where the aim shows nothing, and a press made while shots were banned promise nothing. Shots are
-// taken in between, so that the aim shows its cell.
+// A release low down, where the aim shows nothing, a press made while shots were banned and one on a panel promise
+// nothing. Shots are taken in between, so that the aim shows its cell.
 TEST(ReleaseWatch, TellsAReleaseThatShootsNothingAfterAReadyPressWithTheAimOnACell) {
   const std::array releases{
-      Release{"a shot", false, false, kHigh, true, 0},
-      Release{"a release refused by a ban that came during the hold", false, true, kHigh, false, 1},
-      Release{"a release below the launcher", false, false, kBelowTheLauncher, false, 0},
-      Release{"a press made while shots were banned, let go while they are banned again", true, true, kHigh, false, 0},
+      Release{"a shot", false, false, false, kHigh, true, 0},
+      Release{"a release refused by a ban that came during the hold", false, false, true, kHigh, false, 1},
+      Release{"a release below the launcher", false, false, false, kBelowTheLauncher, false, 0},
+      Release{"a press made while shots were banned, let go while they are banned again", false, true, true, kHigh,
+          false, 0},
+      Release{"a press and release on the rating prompt", true, false, false, kHigh, false, 0},
   };
   const TableSetup field{.rows = {"bbbbbbbbbbb", "bbbbbbbbbb."}};
   Table table(field);
@@ -46,6 +49,10 @@ TEST(ReleaseWatch, TellsAReleaseThatShootsNothingAfterAReadyPressWithTheAimOnACe
     table.game.afterEachTick([&] { refusals += watch.look() ? 1 : 0; });
     table.ready();
     const Ref<ball> loaded = play::launcherBubble()->get<ball>();
+    if (release.promptOver) {
+      table.game.key('r');
+      table.game.wait(1);
+    }
 
     banShots(release.bannedAtThePress);
     table.game.tick();

@@ -12,10 +12,11 @@ namespace autoplay {
 namespace {
 
 // The ghost bubble stands in the predicted cell while the pointer is high enough to shoot. Below that the prediction
-// of an earlier aim stays behind, unseen.
+// of an earlier aim stays behind, unseen. A finger on a button or a panel aims at nothing: a panel covers the aim, and
+// a release there belongs to what it is on.
 bool aimShowsACell() {
   const Ref<Object> ghost = DrawLine::GetDraswLine()->GetPrefabPoint();
-  return GameBallPositionData::Instance().GetmNextBall && ghost && ghost->activeInTree();
+  return GameBallPositionData::Instance().GetmNextBall && ghost && ghost->activeInTree() && !input::overInterface();
 }
 
 }  // namespace
