@@ -28,7 +28,8 @@ bool ReleaseWatch::look() {
     logInfo(
         "release watch {:.2f}: a release at {:.2f} {:.2f} shot nothing, though the level was ready at the press "
         "and the aim showed a cell{}",
-        gameTime(), point.x, point.y, input::overInterface() ? " (over the interface)" : "");
+        gameTime(), point.x, point.y,
+        input::overInterface() ? ", let go over the interface after coming down beside it" : "");
   }
   if (input::pressed()) pressedReady_ = wasReady_;
   wasReady_ = shotWouldBeAccepted();
