@@ -10,7 +10,6 @@ namespace {
 constexpr float MoveTime = 0.65f;
 constexpr float kRestingHeight = 0.9f;
 constexpr float kSlack = 0.1f;  // the lowest bubble may rest this much higher
-constexpr float kNoticeableMove = 0.1f;
 // Each step covers a share of what is left, so without this the whole field would creep for ever.
 constexpr float kArrived = 0.002f;
 
@@ -29,16 +28,16 @@ float CheckMeshMove::floorOn(Vec2 screenSize) {
 
 void CheckMeshMove::onStart() {
   Meshes = findObject("-Meshes");
-  LastPosY = Meshes->position().y;
   object().position(Meshes->position());
 }
 
 void CheckMeshMove::onFrame() {
-  if (IsCouldMove) MoveMeshed(AllMeshsData::Instance().CheckLowestLineStatue(), MoveTime);
-
-  const float height = Meshes->position().y;
-  mMeshIsMoving = std::abs(height - LastPosY) >= kNoticeableMove;
-  if (mMeshIsMoving) LastPosY = height;
+  if (IsCouldMove) {
+    MoveMeshed(AllMeshsData::Instance().CheckLowestLineStatue(), MoveTime);
+  } else {
+    // Stopped before this tick's tweens, so that the field is where the aim saw it when the shot left.
+    scroll.stop();
+  }
 }
 
 void CheckMeshMove::MoveMeshed(Ref<Object> lowestBubble, float duration) {

@@ -6,16 +6,14 @@
 #include "engine/animation/tween.h"
 
 // Scrolls the field so that its lowest bubble stays at one height. It sits on "StartFallMesh".
+// A shot may leave while the field eases on after a scroll: held, the field stops where the shot was aimed at it.
 class CheckMeshMove final : public Component {
  public:
-  // No shot is fired while the field moves.
-  static bool GetMeshMovestatue() { return mMeshIsMoving; }
-  static void forgetMovement() { mMeshIsMoving = false; }
   // The lowest that the field's holder may sink on this screen.
   static float CountLowestHeight();
   static float floorOn(Vec2 screenSize);
 
-  bool IsCouldMove = true;  // off from a launch until its turn is over
+  bool IsCouldMove = true;  // off from a launch until its turn is over: the field holds still
 
   void MoveMeshed(Ref<Object> lowestBubble, float duration);
 
@@ -23,9 +21,6 @@ class CheckMeshMove final : public Component {
   void onStart() override;
   void onFrame() override;
 
-  static inline bool mMeshIsMoving = false;
-
   Ref<Object> Meshes;
-  float LastPosY = 0;
   Tween scroll;
 };

@@ -4,7 +4,6 @@
 #include "board/bubble_count.h"
 #include "board/cell_model.h"
 #include "board/color_weights.h"
-#include "board/field_scroll.h"
 #include "board/game_switches.h"
 #include "board/grid.h"
 #include "board/landing_cells.h"
@@ -36,7 +35,6 @@ void forgetPreviousLevel() {
   AllMeshsData::Init();
   CleanBallData::CleanBallNumber();
   BallAutoCorrect::forgetAll();
-  CheckMeshMove::forgetMovement();
   GameWeight::Init();
   BaseBall::InitList();
   Ball_ChangeColorBall::ChangeColor_BanShotBall_false();

@@ -56,8 +56,6 @@ void ball::onPhysicsStep() {
 bool ball::CheckIsCouldShot() {
   if (!Ball_ChangeColorBall::IsCoudShotBall()) {
     logError("不可点击");
-  } else if (CheckMeshMove::GetMeshMovestatue()) {
-    logError("MeshMoving");
   } else if (!MGameSwitch::GetGameLogicActiveStatue()) {
     logWarning("3");
   } else if (MGameSwitch::CloseLineOnAngle()) {
@@ -78,9 +76,8 @@ bool ball::mayLeaveLauncher() const {
 }
 
 bool ball::readyToFire() const {
-  return mayLeaveLauncher() && Ball_ChangeColorBall::IsCoudShotBall() && !CheckMeshMove::GetMeshMovestatue() &&
-         MGameSwitch::GetGameLogicActiveStatue() && !MGameSwitch::IsBanGameingClickShot &&
-         !MGameSwitch::LeadManager::IsBanChangeBall;
+  return mayLeaveLauncher() && Ball_ChangeColorBall::IsCoudShotBall() && MGameSwitch::GetGameLogicActiveStatue() &&
+         !MGameSwitch::IsBanGameingClickShot && !MGameSwitch::LeadManager::IsBanChangeBall;
 }
 
 void ball::BallShot() {

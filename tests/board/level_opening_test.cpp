@@ -1,4 +1,3 @@
-#include "board/field_scroll.h"
 #include "board/game_switches.h"
 #include "board/screen_fit.h"
 #include "board/wheel.h"
@@ -125,8 +124,6 @@ TEST(FieldScroll, FollowsTheLowestBubbleDownToTheFloorAndBlocksNoLaterLevel) {
   EXPECT_NEAR(bubbleAt(14, 0)->position().y, 0.95f, 0.06f);
 
   dropRows(2, 14);
-  ASSERT_TRUE(game.waitUntil(CheckMeshMove::GetMeshMovestatue, 1));
-  EXPECT_FALSE(shotWouldBeAccepted());
   game.wait(6);
   EXPECT_NEAR(findObject("-Meshes")->position().y, -0.5f, 0.01f);
 

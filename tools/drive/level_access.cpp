@@ -89,6 +89,16 @@ bool shotWouldBeAccepted() {
   return loaded && loaded->get<ball>()->readyToFire();
 }
 
+std::optional<float> lowestBubbleHeight() {
+  std::optional<float> lowest;
+  for (const Ref<Grid>& cell : creatorBall::Instance->GetGameMeshGrid()) {
+    const Ref<ball> bubble = cell->GetMBusyBall();
+    if (cell->Busy() && bubble && bubble->isLive())
+      lowest = std::min(lowest.value_or(INFINITY), bubble->object().position().y);
+  }
+  return lowest;
+}
+
 void waitUntilReady(Driver& driver) {
   const auto ready = [] { return levelRuns() && (shotWouldBeAccepted() || panelIsOverLevel()); };
   require(driver, ready, "no shot is accepted and no panel opens");

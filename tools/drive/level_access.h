@@ -1,6 +1,7 @@
 #pragma once
 
 #include <nlohmann/json_fwd.hpp>
+#include <optional>
 
 class Driver;
 
@@ -18,6 +19,8 @@ void enterLevel(Driver& driver, int level);
 bool levelRuns();
 // A release now would fire.
 bool shotWouldBeAccepted();
+// The height of the running field's lowest bubble; none when the field is empty.
+std::optional<float> lowestBubbleHeight();
 // Runs until a shot would be accepted or a panel is open over the level; fails after 30 s of game time.
 void waitUntilReady(Driver& driver);
 

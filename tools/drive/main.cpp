@@ -38,7 +38,8 @@ int main(int argc, char** argv) try {
   bool keepsALedger = false;
   parser.add_flag("--ledger", keepsALedger,
       "Report as faults the boosters paid for that neither take effect nor come back, and a panel stack that hides "
-      "its top, holds a panel twice or leaves the back key dead, as the playtest players do");
+      "its top, holds a panel twice or leaves the back key dead, and a release that shoots nothing though the level "
+      "was ready and the aim showed a cell, as the playtest players do");
   int status = 0;
   if (parseOptions(parser, argc, argv, status)) serve(options, keepsALedger);
   return status;

@@ -6,6 +6,7 @@ PlayLedger::PlayLedger(Driver& driver, Outcome& outcome, bool tells)
     : outcome_(outcome), tells_(tells), watcher_(driver, [this] {
         count(&Outcome::boostersLost, boosters_.look());
         for (int Outcome::*const fault : panels_.look()) count(fault, 1);
+        count(&Outcome::refusedReleases, releases_.look() ? 1 : 0);
       }) {}
 
 void PlayLedger::count(int Outcome::*fault, int times) {

@@ -33,6 +33,7 @@ struct Outcome {
   int twinPanels = 0;         // spells in which a panel was in the stack twice
   int coveredByTheGame = 0;   // spells in which a panel that the player opened lay under one that the game opened
   int deadBackKeys = 0;       // back keys that opened nothing over a level with nothing shown over it
+  int refusedReleases = 0;    // releases that shot nothing though the level was ready and the aim showed a cell
 };
 
 // What counts against the game in a play: its count in an outcome, its key in a play's result, how a play or a run of
@@ -70,6 +71,9 @@ inline constexpr std::array kPlayFaults{
     PlayFault{&Outcome::coveredByTheGame, "covered_by_the_game",
         "a panel that the player opened was covered by one that the game opened", "panels covered by the game"},
     PlayFault{&Outcome::deadBackKeys, "dead_back_keys", "the back key opened nothing over the level", "dead back keys"},
+    PlayFault{&Outcome::refusedReleases, "refused_releases",
+        "a release shot nothing though the level was ready and the aim showed a cell",
+        "releases refused while ready and aimed"},
 };
 
 constexpr const PlayFault& faultCountedIn(int Outcome::*count) {

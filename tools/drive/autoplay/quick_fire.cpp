@@ -224,20 +224,14 @@ class QuickPlayer {
   void releaseLowAfterTheLift() {
     driver_.tick(dice_.below(0, kLongestWaitAfterTheLift));
     if (!levelRuns()) return;
-    const float highest = std::max(lowestBubbleHeight() + kLowReleaseAboveTheField, kLowestReleaseAbove);
+    // An empty field has no lowest bubble to let go under: then just above the lowest release.
+    const std::optional<float> lowest = lowestBubbleHeight();
+    const float highest =
+        lowest ? std::max(*lowest + kLowReleaseAboveTheField, kLowestReleaseAbove) : kLowestReleaseAbove;
     const Vec2 point{dice_.between(-kLowReleaseReach, kLowReleaseReach), dice_.between(kLowestReleaseAbove, highest)};
     logInfo("quick fire {:.2f}: release low at {:.2f} {:.2f}", gameTime(), point.x, point.y);
     driver_.press(point);
     driver_.release();
-  }
-
-  static float lowestBubbleHeight() {
-    float lowest = INFINITY;
-    for (const Ref<Grid>& cell : creatorBall::Instance->GetGameMeshGrid()) {
-      const Ref<ball> bubble = cell->GetMBusyBall();
-      if (cell->Busy() && bubble && bubble->isLive()) lowest = std::min(lowest, bubble->object().position().y);
-    }
-    return lowest;
   }
 
   void swap() {
