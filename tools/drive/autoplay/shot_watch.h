@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 
 #include "common/prelude.h"
@@ -24,8 +25,8 @@ class ShotWatch {
   bool present() const { return bool(shot_); }
   float firedAt() const { return firedAt_; }
   bool fire() const { return fire_; }
-  // Once it has landed: it took another cell than the one shown. A booster bubble makes no promise, and on a wheel a
-  // shot that first grazes another bubble or meets the ceiling may attach elsewhere.
+  // Once it has landed: it took another cell than the one shown. A booster bubble makes no promise, and neither does
+  // the aim on a wheel that turned between the release and the landing, carrying the field across the shot's path.
   bool missedPreview() const;
   // Once it has landed: a plain shot came to rest without the tag it was loaded with, so it joins no group.
   bool lostColor() const;
@@ -35,6 +36,7 @@ class ShotWatch {
   Ref<TouchWitness> witness_;
   Ref<Object> predicted_;
   std::string loadedTag_;
+  std::optional<float> wheelAtRelease_;  // its angle, on a wheel
   // A fire or rainbow bubble, by what was loaded: the release itself makes a tag say "booster".
   bool booster_ = false;
   bool fire_ = false;
