@@ -1,10 +1,12 @@
 #include "drive/autoplay/shot_watch.h"
 
+#include "aiming/aim.h"
 #include "board/game_constants.h"
 #include "board/landing_cells.h"
 #include "board/wheel.h"
 #include "common/layers.h"
 #include "common/shot_rule.h"
+#include "engine/render/drawable.h"
 #include "play/ball.h"
 #include "play/running_level.h"
 
@@ -53,6 +55,7 @@ ShotWatch::ShotWatch(Ref<Object> bubble)
 
 bool ShotWatch::fired() {
   predicted_ = GameBallPositionData::Instance().GetmNextBall;
+  shown_ = DrawLine::GetDraswLine()->GetPrefabPoint()->get<Sprite>()->color.a > 0;
   firedAt_ = gameTime();
   return shot_ && shot_->HadShoot;
 }
@@ -61,7 +64,7 @@ bool ShotWatch::flying() const { return shot_ && shot_->setTarget; }
 
 bool ShotWatch::missedPreview() const {
   if (booster_ || lostColor()) return false;
-  if (!shot_ || !shot_->mesh || !predicted_ || shot_->mesh == predicted_) return false;
+  if (!shot_ || !shot_->mesh || !predicted_ || !shown_ || shot_->mesh == predicted_) return false;
   // At rest the wheel keeps its angle to the last bit.
   const std::optional<float> landedAt = witness_->touched ? witness_->wheelAtTouch : wheelAngle();
   return wheelAtRelease_ == landedAt;
