@@ -105,8 +105,9 @@ void ball::BallShot() {
   const Ref<BoostMaskContral> overlay = BoostMaskContral::GetBoostMaskContral();
   ThisBallIsEffect = overlay->GetBoostType() != BoostType::None;
   if (!ThisBallIsEffect) orderBubble(object(), kShotOrder);
-  // The aim follows a line without width, so the field makes room for the shot to follow it too.
-  if (overlay->GetBoostType() != BoostType::FireBallBoost) {
+  // The aim follows a line without width, so the field makes room for the shot to follow it too. A shot that the aim
+  // sends past a wheel comes down on it wherever it may, and meets it as it stands, without slipping between bubbles.
+  if (overlay->GetBoostType() != BoostType::FireBallBoost && (releasedFor_ || !onWheel())) {
     AllMeshsData::Instance().UpdateBallsCircleRadius(kRadiusDuringShot);
   }
   overlay->GetBoostType(BoostType::None);
