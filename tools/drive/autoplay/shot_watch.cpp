@@ -64,7 +64,9 @@ bool ShotWatch::flying() const { return shot_ && shot_->setTarget; }
 
 bool ShotWatch::missedPreview() const {
   if (booster_ || lostColor()) return false;
-  if (!shot_ || !shot_->mesh || !predicted_ || !shown_ || shot_->mesh == predicted_) return false;
+  if (!shot_ || !shot_->mesh || !predicted_ || shot_->mesh == predicted_) return false;
+  // Elsewhere the field keeps the aim's promise even after two bounces.
+  if (!shown_ && play::onWheel()) return false;
   // At rest the wheel keeps its angle to the last bit.
   const std::optional<float> landedAt = witness_->touched ? witness_->wheelAtTouch : wheelAngle();
   return wheelAtRelease_ == landedAt;

@@ -19,16 +19,16 @@ class ShotWatch {
   explicit ShotWatch(Ref<Object> bubble);
 
   // Right after the release: whether it fired. It notes the cell that the aim then predicted, and whether it showed
-  // it: after two bounces off the walls it shows none, and the landing is left to the player's skill.
+  // it: after two bounces off the walls it shows none.
   bool fired();
   bool flying() const;
   // Not yet removed, so that its landing can still be judged.
   bool present() const { return bool(shot_); }
   float firedAt() const { return firedAt_; }
   bool fire() const { return fire_; }
-  // Once it has landed: it took another cell than the one shown. A booster bubble makes no promise, and neither does
-  // an aim that showed no cell, nor one on a wheel that turned between the release and the landing, carrying the
-  // field across the shot's path.
+  // Once it has landed: it took another cell than the one shown. A booster bubble makes no promise, and on a wheel
+  // neither does an aim that showed no cell, nor one when the wheel turned between the release and the landing,
+  // carrying the field across the shot's path.
   bool missedPreview() const;
   // Once it has landed: a plain shot came to rest without the tag it was loaded with, so it joins no group.
   bool lostColor() const;
