@@ -64,6 +64,7 @@ class DrawLine final : public Component {
   void RefractionHitData(HitData& data, Vec2 start, const CastHit& wall);
 
   void SettingTargetPoint(const CastHit& hit, bool IsTopBorder, bool isShowPrefabPoint);
+  void showNoCell();
   void SettingNextballPosition(Vec2 point, bool IsTopBorder);
   void SetPrefabPointSR(bool show);
   void SetPrefabPointPos(Vec2 point);

@@ -59,6 +59,9 @@ void SetEffectballSprienter(const Object& mark, bool Show) {
 
 void DrawLine::SettingTargetPoint(const CastHit& hit, bool IsTopBorder, bool isShowPrefabPoint) {
   const Ref<Object> cell = landingCellFor(hit, !isShowPrefabPoint);
+  // A bubble hemmed in on the side that the line meets, as at the edge of a turned wheel, has no cell to show. The
+  // aim then shows none, rather than one left from an earlier aim that the shot would be drawn to.
+  if (!cell && isShowPrefabPoint) showNoCell();
   if (!cell) return;
 
   const bool miss = missesWheel(cell);
@@ -75,6 +78,12 @@ void DrawLine::SettingTargetPoint(const CastHit& hit, bool IsTopBorder, bool isS
 
   // The top row turns with the wheel and may lie anywhere, so it must not attract a shot that misses.
   GameBallPositionData::Instance().GetmNextBall = miss ? nullptr : cell;
+}
+
+void DrawLine::showNoCell() {
+  SetPrefabPointPos(GameBallPositionData::DefaultPos);
+  ClealEffectPostion();
+  GameBallPositionData::Instance().GetmNextBall = nullptr;
 }
 
 void DrawLine::SettingNextballPosition(Vec2 point, bool IsTopBorder) {

@@ -85,6 +85,10 @@ void creatorBall::onStart() {
   createMesh();
   LoadMap(LevelData::map);
   getBallsForMesh();
+  // The wheel has no opening move to end by handing its bubbles to the cell model, which shrinks them while a shot
+  // flies: the aim's line has no width, and so, through a field of full-sized bubbles, the shot would graze some that
+  // the line passes by.
+  if (LevelData::Mode == ModeGame::Rounded) AllMeshsData::Instance().AddCircleCollider();
   Meshes->add<AutoCheckBallsNumber>();
 
   if (MGameSwitch::GetGameStartCreatBug) ShowBugs();

@@ -10,6 +10,7 @@
 #include "engine/physics/physics.h"
 #include "play/ball.h"
 #include "play/mainscript.h"
+#include "play/shot_sizes.h"
 #include "specials/base_ball.h"
 
 namespace {
@@ -20,8 +21,8 @@ struct ColliderSizes {
 };
 
 constexpr ColliderSizes kInLauncher{0.1f, 0.01f};
-constexpr ColliderSizes kInField{0.01f, 0.35f};
-constexpr ColliderSizes kSoapInField{0.01f, 0.34f};
+constexpr ColliderSizes kInField{play::kFieldBox.x, 0.35f};
+constexpr ColliderSizes kSoapInField{play::kFieldBox.x, 0.34f};
 
 void resizeColliders(const Object& bubble, ColliderSizes sizes) {
   bubble.get<BoxCollider>()->size(Vec2{sizes.box});

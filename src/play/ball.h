@@ -99,7 +99,7 @@ class ball final : public Component {
   void payForShot() const;
   void closeTurn();
 
-  void touchWhatTheLaunchPassed(Vec2 from);
+  bool speedIsGoverned() const;
   void clampSpeed();
   void triggerEnter();
   void mirrorAtWall();
@@ -153,8 +153,7 @@ class ball final : public Component {
   Routine removeBelowCups();
   Routine FlyToTarget();
 
-  Vec2 target{0};                     // where the pointer was at the launch
-  std::optional<Vec2> launchedFrom_;  // until the first frame of its flight
+  Vec2 target{0};  // where the pointer was at the launch
   bool launched = false;
   bool touchedTop = false;
   bool touchedSide = false;

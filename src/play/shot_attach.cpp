@@ -6,6 +6,7 @@
 #include "common/layers.h"
 #include "play/ball.h"
 #include "play/running_level.h"
+#include "play/shot_sizes.h"
 #include "shell/function_manager.h"
 #include "specials/base_ball.h"
 
@@ -108,6 +109,8 @@ void ball::handOver() {
   stopedBall = false;
   if (!std::exchange(newBall, false)) return;
   object().layer(layer::kBall);
+  // Its stopped box reaches past its circle, which would let later shots graze it where the aim's line passes by.
+  box()->size(kFieldBox);
   if (mFunctionManager::Instance().GetmGameEffecting() != mFunctionManager::GameEffectType::ColorBall) {
     turn().checkBall = object();
   }

@@ -25,7 +25,6 @@ constexpr float kFireGapBelowWheelTop = 1;
 constexpr float kSnapReach = 1.2f;
 constexpr float kSnapTime = 0.03f;
 constexpr float kFallsBelow = -4.15f;
-constexpr float kLaunchSweepStep = 0.1f;  // finer than the thinnest field bubble during a shot
 
 // Soap lets a shot through, and a bubble that has popped or begun to fall touches nothing. With no neighbour left to
 // stop it, a shot takes its cell at once.
@@ -39,8 +38,6 @@ bool stopsAShot(Ref<Object> cell) {
 void ball::onFrame() {
   if (turn().gameOver) return;
   if (stopedBall) return handOver();
-  const std::optional<Vec2> launch = std::exchange(launchedFrom_, std::nullopt);
-  if (launch && setTarget && !fireBall) touchWhatTheLaunchPassed(*launch);
   if (!setTarget) return;
   clampSpeed();
   triggerEnter();
@@ -52,29 +49,10 @@ void ball::onLateFrame() {
   CountPosition();
 }
 
-// The push that launches a shot is governed only from the first frame on, so the launch's own physics step carries it
-// about two units at once, over a bubble that a wheel has turned that close to the launcher. What the shot passed on
-// that step it touches now, in order, as it would have flying at its governed speed.
-void ball::touchWhatTheLaunchPassed(Vec2 from) {
-  const Vec2 to = object().position();
-  const int samples = int(std::ceil(glm::distance(from, to) / kLaunchSweepStep));
-  for (int sample = 0; sample <= samples; ++sample) {
-    const Vec2 at = glm::mix(from, to, samples ? float(sample) / float(samples) : 1.0f);
-    for (const Ref<Collider>& collider : physics::overlapCircle(at, circle()->radius(), layerMask(layer::kBall))) {
-      const Ref<Object> other = collider->object();
-      const Ref<ball> field = other->get<ball>();
-      if (other == object() || !field || field->enabled() || !field->isLive()) continue;
-      object().position(at);
-      Triggerlogic(*other);
-      if (!setTarget) return;
-      object().position(to);
-    }
-  }
-}
+bool ball::speedIsGoverned() const { return !turn().isPaused && turn().dropDownTime < gameTime(); }
 
 void ball::clampSpeed() {
-  if (turn().isPaused || turn().dropDownTime >= gameTime()) return;
-  body()->velocity = governedVelocity(body()->velocity);
+  if (speedIsGoverned()) body()->velocity = governedVelocity(body()->velocity);
 }
 
 // The borders that the physics does not see to: the floor, the walls for a fire bubble, and a wheel's ceiling.

@@ -16,6 +16,7 @@
 #include "play/running_level.h"
 #include "play/shot_release.h"
 #include "play/shot_sizes.h"
+#include "play/shot_speed.h"
 #include "progress/player_store.h"
 #include "services/analytics_facade.h"
 #include "shell/audio_manager.h"
@@ -102,8 +103,9 @@ void ball::BallShot() {
   const Ref<BoostMaskContral> overlay = BoostMaskContral::GetBoostMaskContral();
   ThisBallIsEffect = overlay->GetBoostType() != BoostType::None;
   if (!ThisBallIsEffect) orderBubble(object(), kShotOrder);
-  // The aim follows a line without width, so the field makes room for the shot to follow it too.
-  if (overlay->GetBoostType() != BoostType::FireBallBoost) {
+  // The aim follows a line without width, so the field makes room for the shot to follow it too. A shot that the aim
+  // sends past a wheel comes down on it wherever it may, and meets it as it stands, without slipping between bubbles.
+  if (overlay->GetBoostType() != BoostType::FireBallBoost && (releasedFor_ || !onWheel())) {
     AllMeshsData::Instance().UpdateBallsCircleRadius(kRadiusDuringShot);
   }
   overlay->GetBoostType(BoostType::None);
@@ -130,10 +132,12 @@ void ball::pushTowards(Vec2 pointer) {
   setTarget = true;
   if (!fireBall) circle()->enabled(true);
   circle()->trigger(false);
-  launchedFrom_ = object().position();
   const Vec2 pull = pointer - object().position();
   if (std::exchange(MGameSwitch::IsShotFristBall, true)) body()->mass = glm::dot(pull, pull) * kMassPerSquaredPull;
-  body()->addForce(pull);
+  // The speed that the pull would give it in one step, governed already in that step: the launch carries it no
+  // further than any later step, and it cannot leap over what lies just beyond the launcher.
+  const Vec2 pushed = pull / body()->mass * kTickSeconds;
+  body()->velocity = speedIsGoverned() ? governedVelocity(pushed) : pushed;
 }
 
 void ball::payForShot() const {

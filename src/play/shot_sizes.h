@@ -9,5 +9,7 @@ inline constexpr float kRadiusDuringShot = 0.1f;
 inline constexpr float kRadiusAtRest = 0.34f;      // neighbours just touch
 inline constexpr engine::Vec2 kSnappedBox{0.66f};  // reaches the ceiling from the top row
 inline constexpr engine::Vec2 kStoppedBox{0.5f};
+// In the field a bubble meets a shot with its circle, which shrinks while the shot flies; its box is a mere dot.
+inline constexpr engine::Vec2 kFieldBox{0.01f};
 
 }  // namespace play

@@ -64,7 +64,7 @@ TEST(LauncherSlots, ASwapDuringTheHandOverKeepsBothBubbles) {
 }
 
 // Stones to the right of a wheel's centre. Turned some 60 degrees clockwise, their outer edge comes down to within a
-// quick shot's first step of the launcher: no cell lies beyond that edge, and every cell around row 13 is taken.
+// few steps of the launcher: no cell lies beyond that edge, and every cell around row 13 is taken.
 std::string stonesRightOfAWheelsCentre() {
   std::string rows = "0\n0\n0 0 0 0 0 0 1 8 8 8 8\n";
   for (int row = 3; row < 12; ++row) rows += row == 4 ? "0 0 0 0 0 7 8 8 8 8 8\n" : "0 0 0 0 0 0 8 8 8 8 8\n";
@@ -73,9 +73,10 @@ std::string stonesRightOfAWheelsCentre() {
 
 constexpr float kEdgeDown = -65;  // degrees, counterclockwise; the wheel turns back slowly from there
 constexpr float kShortPull = 1;   // how far from the launcher the release is
+constexpr float kFewSteps = 0.1f;
 
-// A quick shot stops against that edge, at row 13, within the step that launches it, finds no free cell and pops
-// without ever joining the field: the launcher lets go of it all the same, and the next bubble can be shot.
+// A quick shot stops against that edge, at row 13, just after it leaves, finds no free cell and pops without ever
+// joining the field: the launcher lets go of it all the same, and the next bubble can be shot.
 TEST(LauncherSlots, AShotThatPopsWhereItStoppedInItsFirstStepLeavesTheLauncherToTheNextBubble) {
   Driver game(withLevelFile(4, stonesRightOfAWheelsCentre()));
   waitUntilReady(game);
@@ -85,7 +86,7 @@ TEST(LauncherSlots, AShotThatPopsWhereItStoppedInItsFirstStepLeavesTheLauncherTo
   const Vec2 launcher = mainscript::Instance->boxCatapult->position();
   const Ref<Object> shot = loadedBubble();
   game.shoot(launcher + unit(bubbleAt(13, 10)->position() - launcher) * kShortPull);
-  ASSERT_FALSE(shot->get<ball>()->setTarget) << "the shot flew on after its first step";
+  ASSERT_TRUE(game.waitUntil([&] { return !shot || !shot->get<ball>()->setTarget; }, kFewSteps)) << "the shot flew on";
   ASSERT_TRUE(game.waitUntil([&] { return !shot; }, 1)) << "the shot did not pop";
 
   EXPECT_TRUE(game.waitUntil(shotWouldBeAccepted, 1.5f)) << "the launcher holds on to the popped shot";

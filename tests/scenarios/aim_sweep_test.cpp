@@ -4,6 +4,7 @@
 
 #include "board/cell_model.h"
 #include "board/landing_cells.h"
+#include "engine/render/drawable.h"
 #include "play/ball.h"
 #include "play/running_level.h"
 #include "play/table.h"
@@ -11,18 +12,6 @@
 namespace {
 
 constexpr float kFlattestAim = 7.8f;  // degrees: half a unit up at the edge of the view
-
-// Notes the first bubble that a shot touches.
-class Witness final : public Component {
- public:
-  Ref<Object> touchedCell;
-
- private:
-  void onContact(const Contact& contact) override {
-    const Ref<ball> other = contact.other->get<ball>();
-    if (other && !touchedCell) touchedCell = other->mesh;
-  }
-};
 
 std::string nameOf(const Ref<Object>& cell) {
   const auto position = AllMeshsData::Instance().positionOf(cell);
@@ -34,7 +23,7 @@ struct Tally {
   int outerColumn = 0;
   int topRow = 0;
   int banked = 0;
-  int excused = 0;  // on a wheel: met the ceiling, or grazed another bubble first
+  int excused = 0;  // on a wheel the aim showed no cell: past the wheel, or after two bounces
 };
 
 class Sweep {
@@ -69,12 +58,12 @@ class Sweep {
     SCOPED_TRACE(fmt::format("aim {:.2f} degrees", degrees));
     waitForRest();
     const Ref<Object> shot = play::launcherBubble();
-    const Ref<Witness> witness = shot->add<Witness>();
     const Ref<ball> state = shot->get<ball>();
 
     table_.game.press(Table::kLauncher + directionOf(degrees) * 3.8f);
     table_.game.tick(2);
     const Ref<Object> predicted = GameBallPositionData::Instance().GetmNextBall;
+    const bool shown = findObject<Sprite>("-Meshes/PrefabPoint")->color.a > 0;
     table_.game.release();
     ASSERT_TRUE(state->HadShoot) << "the release was lost";
 
@@ -85,13 +74,12 @@ class Sweep {
     };
     ASSERT_TRUE(table_.game.waitUntil(ended, 15)) << "the shot never ends";
     landed_.push_back(shot);
-    judge(*state, predicted, witness->touchedCell, banked);
+    judge(*state, shown || !play::onWheel() ? predicted : nullptr, banked);
   }
 
-  void judge(const ball& shot, Ref<Object> predicted, Ref<Object> touched, bool banked) {
+  void judge(const ball& shot, Ref<Object> predicted, bool banked) {
     const AllMeshsData& cells = AllMeshsData::Instance();
-    const bool grazed = touched && std::ranges::count(cells.GetNearObjcet(predicted), touched) == 0;
-    if (play::onWheel() && (grazed || shot.GetIsHitTopBorder())) {
+    if (!predicted) {
       ++tally_.excused;
       return;
     }
@@ -118,7 +106,7 @@ struct Field {
   std::vector<std::string> rows;
   size_t shotsPerRound;
   int aims;
-  int onPrediction;  // at least: on a wheel some shots are excused
+  int onPrediction;  // at least: on a wheel some shots are shown no cell
   Tally atLeast;     // how often the hard places were met
 };
 
@@ -161,7 +149,7 @@ const Field kFields[] = {
             "....###....",
             "...#..#....",
         },
-        3, 121, 61, {}},
+        3, 121, 74, {}},
 };
 
 class AimSweep : public testing::TestWithParam<Field> {};

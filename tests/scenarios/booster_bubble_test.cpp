@@ -111,7 +111,7 @@ TEST(FireBubble, NoOtherShotLeavesWhileItSetsOffBombsAndLightning) {
 }
 
 TEST(FireBubble, NoOtherShotLeavesAfterTheKeyVStartsABoutWhileItBurns) {
-  std::vector<std::string> rows(6, "bbbbbbbbbbb");
+  std::vector<std::string> rows(10, "bbbbbbbbbbb");
   rows.front() = "gbbbbbbbbbb";  // the launcher gives a bubble only a colour that the field holds
   tapWhileTheFireBubbleBurns({.rows = rows, .lastMove = true, .pressV = true});
 }

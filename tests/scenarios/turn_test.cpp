@@ -43,6 +43,44 @@ float liftTheArmAndAimItAtTheLauncher(Table& table, const Ref<Object>& tip) {
   return glm::degrees(std::atan2(arm.x * toLauncher.y - arm.y * toLauncher.x, glm::dot(arm, toLauncher)));
 }
 
+// A wheel's arm of red under a single bubble, its tip turned beside the launcher: under two bubbles to the right of its
+// centre, too far to pop, and well within the step that an ungoverned launch would take.
+const TableSetup kArmBesideTheLauncher{.mode = ModeGame::Rounded,
+    .rows = {".", ".", ".", ".", ".....C.....", ".....r.....", ".....r.....", ".....r.....", ".....r.....",
+        ".....r.....", ".....r.....", ".....r.....", ".....r.....", ".....r.....", ".....b....."}};
+
+Ref<Object> turnTheArmBesideTheLauncher(Table& table) {
+  const Ref<Object> tip = table.bubble(20, 5);
+  Object& wheel = LockLevelRounded::Instance->object();
+  const Vec2 toLauncher = Table::kLauncher - wheel.position();
+  const float overTheLauncher = liftTheArmAndAimItAtTheLauncher(table, tip);
+  constexpr float kBeside = 1.2f;
+  wheel.localRotation(overTheLauncher + glm::degrees(kBeside / glm::length(toLauncher)));
+  table.game.tick(2);
+  const Vec2 offset = tip->position() - Table::kLauncher;
+  EXPECT_GT(offset.x, 0);
+  EXPECT_GT(glm::length(offset), play::kRadiusAtRest);
+  EXPECT_LT(glm::length(offset), 2);
+  EXPECT_FALSE(tip->get<ball>()->Destroyed);
+  return tip;
+}
+
+// A shot weighed by its pull, as every one but a run's first, leaves fast. The cell shown is read while the aim is
+// held, for the shot may land in the tick it leaves.
+void shootFastIntoTheCellShownBeside(Table& table, Vec2 pointer, const Ref<Object>& beside) {
+  MGameSwitch::IsShotFristBall = true;
+  table.ready();
+  table.load(red);
+  const Ref<Object> shot = play::launcherBubble();
+  table.game.press(pointer);
+  table.game.tick(2);
+  const Ref<Object> shown = GameBallPositionData::Instance().GetmNextBall;
+  ASSERT_THAT(AllMeshsData::Instance().GetNearObjcet(beside->get<ball>()->mesh), Contains(shown));
+  table.game.release();
+  ASSERT_TRUE(table.game.waitUntil([&] { return !shot->get<ball>()->setTarget; }, 3)) << "the shot hangs in the field";
+  EXPECT_EQ(shot->get<ball>()->mesh, shown);
+}
+
 TEST(Turn, AGroupBurstsOutwardsFromTheShotAndHoldsTheNextOne) {
   Table table({.rows = {"bbbbgrrgbbb", "bbbbrrbbbb."}});
   const Ref<Object> shot = table.shoot(red, 2, 5);
@@ -204,51 +242,29 @@ TEST(Turn, OnAWheelABubbleTurnedOverTheLauncherPopsAndTheShotLandsWhereTheAimSho
   EXPECT_TRUE(tip->get<ball>()->Destroyed);
   EXPECT_TRUE(hangingOnTheTip->get<ball>()->falling);
 
-  MGameSwitch::IsShotFristBall = true;  // a shot weighed by its pull, as every one but a run's first, leaves fast
-  table.load(red);
-  const Ref<Object> shot = table.shoot(aimedAt->position());
-  const Ref<Object> shown = GameBallPositionData::Instance().GetmNextBall;
-  EXPECT_THAT(AllMeshsData::Instance().GetNearObjcet(aimedAt->get<ball>()->mesh), Contains(shown));
-  ASSERT_TRUE(table.game.waitUntil([&] { return !shot->get<ball>()->setTarget; }, 3)) << "the shot hangs in the field";
-  EXPECT_EQ(shot->get<ball>()->mesh, shown);
+  shootFastIntoTheCellShownBeside(table, aimedAt->position(), aimedAt);
 }
 
-// The launch's push is governed only from the first frame on, so the shot's first step carries it about two units. A
-// bubble that the wheel has turned beside the launcher, too far from its centre to pop, lies within that step: the aim
-// stops at it, and so must the shot.
+// The launch's own step is governed like every later one, so it does not carry the shot past a bubble that the wheel
+// has turned beside the launcher: the aim stops at it, and so must the shot.
 TEST(Turn, OnAWheelAShotTakesTheCellShownBesideABubbleJustAboveTheLauncher) {
-  Table table({.mode = ModeGame::Rounded,
-      .rows = {".", ".", ".", ".", ".....C.....", ".....r.....", ".....r.....", ".....r.....", ".....r.....",
-          ".....r.....", ".....r.....", ".....r.....", ".....r.....", ".....r.....", ".....b....."}});
-  const Ref<Object> tip = table.bubble(20, 5);
-  Object& wheel = LockLevelRounded::Instance->object();
-  const Vec2 toLauncher = Table::kLauncher - wheel.position();
-  const float overTheLauncher = liftTheArmAndAimItAtTheLauncher(table, tip);
+  Table table(kArmBesideTheLauncher);
+  const Ref<Object> tip = turnTheArmBesideTheLauncher(table);
   ASSERT_FALSE(testing::Test::HasFailure());
-
-  // Under two bubbles to the right of the launcher's centre.
-  constexpr float kBeside = 1.2f;
-  wheel.localRotation(overTheLauncher + glm::degrees(kBeside / glm::length(toLauncher)));
-  table.game.tick(2);
-  const Vec2 offset = tip->position() - Table::kLauncher;
-  ASSERT_GT(offset.x, 0);
-  ASSERT_GT(glm::length(offset), play::kRadiusAtRest);
-  ASSERT_LT(glm::length(offset), 2);
-  ASSERT_FALSE(tip->get<ball>()->Destroyed);
-
-  MGameSwitch::IsShotFristBall = true;  // a shot weighed by its pull, as every one but a run's first, leaves fast
-  table.load(red);
   const Vec2 pointer = Table::kLauncher + Vec2(std::cos(glm::radians(35.0f)), std::sin(glm::radians(35.0f))) * 3.0f;
-  table.ready();
-  const Ref<Object> shot = play::launcherBubble();
-  // The shot may land in the tick it leaves, so the cell shown is read while the aim is held.
-  table.game.press(pointer);
-  table.game.tick(2);
-  const Ref<Object> shown = GameBallPositionData::Instance().GetmNextBall;
-  ASSERT_THAT(AllMeshsData::Instance().GetNearObjcet(tip->get<ball>()->mesh), Contains(shown));
-  table.game.release();
-  ASSERT_TRUE(table.game.waitUntil([&] { return !shot->get<ball>()->setTarget; }, 3)) << "the shot hangs in the field";
-  EXPECT_EQ(shot->get<ball>()->mesh, shown);
+  shootFastIntoTheCellShownBeside(table, pointer, tip);
+}
+
+// Nor does it carry a fire bubble past one, unburnt.
+TEST(Turn, OnAWheelAFireBubbleBurnsABubbleJustAboveTheLauncher) {
+  Table table(kArmBesideTheLauncher);
+  const Ref<Object> tip = turnTheArmBesideTheLauncher(table);
+  ASSERT_FALSE(testing::Test::HasFailure());
+  table.arm("FireBallBoost");
+  MGameSwitch::IsShotFristBall = true;
+  const Ref<Object> fire = table.shoot(Table::kLauncher + unit(tip->position() - Table::kLauncher) * 3.0f);
+  ASSERT_TRUE(fire->get<ball>()->fireBall);
+  EXPECT_TRUE(table.game.waitUntil([&] { return tip->get<ball>()->Destroyed; }, 1)) << "the fire passed it by";
 }
 
 // What the previous turn cut loose may still be falling while the next shot flies, and touches nothing: with no

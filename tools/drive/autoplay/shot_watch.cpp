@@ -1,24 +1,39 @@
 #include "drive/autoplay/shot_watch.h"
 
-#include "board/cell_model.h"
+#include "aiming/aim.h"
 #include "board/game_constants.h"
 #include "board/landing_cells.h"
+#include "board/wheel.h"
 #include "common/layers.h"
 #include "common/shot_rule.h"
+#include "engine/render/drawable.h"
 #include "play/ball.h"
 #include "play/running_level.h"
 
 namespace autoplay {
 
-// Notes the cell of the first field bubble that a shot touches and does not fly through.
+namespace {
+
+// The wheel's angle, if the level has one.
+std::optional<float> wheelAngle() {
+  if (!play::onWheel() || !LockLevelRounded::Instance) return std::nullopt;
+  return LockLevelRounded::Instance->object().localRotation();
+}
+
+}  // namespace
+
+// Notes the first field bubble that a shot touches and does not fly through, and the wheel's angle at that moment:
+// the shot lands at that touch, before its own push turns the wheel.
 class TouchWitness final : public Component {
  public:
-  Ref<Object> cell;
+  Ref<Object> touched;
+  std::optional<float> wheelAtTouch;
 
  private:
   void onContact(const Contact& contact) override {
-    if (!cell && contact.other->layer() == layer::kBall && !letsAShotThrough(contact.other->tag()))
-      cell = contact.other->get<ball>()->mesh;
+    if (touched || contact.other->layer() != layer::kBall || letsAShotThrough(contact.other->tag())) return;
+    touched = contact.other;
+    wheelAtTouch = wheelAngle();
   }
 };
 
@@ -34,11 +49,13 @@ ShotWatch::ShotWatch(Ref<Object> bubble)
     : shot_(bubble->get<ball>()),
       witness_(bubble->getOrAdd<TouchWitness>()),
       loadedTag_(bubble->tag()),
+      wheelAtRelease_(wheelAngle()),
       booster_(shot_->fireBall || loadedTag_ == BallString::BallTagString || wearsABooster(*bubble)),
       fire_(shot_->fireBall) {}
 
 bool ShotWatch::fired() {
   predicted_ = GameBallPositionData::Instance().GetmNextBall;
+  shown_ = DrawLine::GetDraswLine()->GetPrefabPoint()->get<Sprite>()->color.a > 0;
   firedAt_ = gameTime();
   return shot_ && shot_->HadShoot;
 }
@@ -48,9 +65,11 @@ bool ShotWatch::flying() const { return shot_ && shot_->setTarget; }
 bool ShotWatch::missedPreview() const {
   if (booster_ || lostColor()) return false;
   if (!shot_ || !shot_->mesh || !predicted_ || shot_->mesh == predicted_) return false;
-  const std::vector<Ref<Object>> around = AllMeshsData::Instance().GetNearObjcet(predicted_);
-  const bool grazed = std::ranges::find(around, witness_->cell) == around.end();
-  return !play::onWheel() || !(grazed || shot_->GetIsHitTopBorder());
+  // Elsewhere the field keeps the aim's promise even after two bounces.
+  if (!shown_ && play::onWheel()) return false;
+  // At rest the wheel keeps its angle to the last bit.
+  const std::optional<float> landedAt = witness_->touched ? witness_->wheelAtTouch : wheelAngle();
+  return wheelAtRelease_ == landedAt;
 }
 
 // A shot that drops off the field below is retagged as it falls; that is no loss of colour.

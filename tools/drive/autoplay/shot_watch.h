@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 
 #include "common/prelude.h"
@@ -17,15 +18,17 @@ class ShotWatch {
   // While it still waits in the launcher, at the latest in the tick before the release: it notes what was loaded.
   explicit ShotWatch(Ref<Object> bubble);
 
-  // Right after the release: whether it fired. It notes the cell that the aim then showed.
+  // Right after the release: whether it fired. It notes the cell that the aim then predicted, and whether it showed
+  // it: after two bounces off the walls it shows none.
   bool fired();
   bool flying() const;
   // Not yet removed, so that its landing can still be judged.
   bool present() const { return bool(shot_); }
   float firedAt() const { return firedAt_; }
   bool fire() const { return fire_; }
-  // Once it has landed: it took another cell than the one shown. A booster bubble makes no promise, and on a wheel a
-  // shot that first grazes another bubble or meets the ceiling may attach elsewhere.
+  // Once it has landed: it took another cell than the one shown. A booster bubble makes no promise, and on a wheel
+  // neither does an aim that showed no cell, nor one when the wheel turned between the release and the landing,
+  // carrying the field across the shot's path.
   bool missedPreview() const;
   // Once it has landed: a plain shot came to rest without the tag it was loaded with, so it joins no group.
   bool lostColor() const;
@@ -34,7 +37,9 @@ class ShotWatch {
   Ref<ball> shot_;
   Ref<TouchWitness> witness_;
   Ref<Object> predicted_;
+  bool shown_ = false;
   std::string loadedTag_;
+  std::optional<float> wheelAtRelease_;  // its angle, on a wheel
   // A fire or rainbow bubble, by what was loaded: the release itself makes a tag say "booster".
   bool booster_ = false;
   bool fire_ = false;
