@@ -15,6 +15,7 @@
 #include "play/running_level.h"
 #include "play/shot_sizes.h"
 #include "play/table.h"
+#include "play/wheel_arm.h"
 #include "progress/player_store.h"
 #include "specials/base_ball.h"
 #include "specials/color_changer.h"
@@ -30,17 +31,6 @@ int moves() { return int(LevelData::LimitAmount()); }
 int beesInPlace() {
   return int(std::ranges::count_if(
       findObject("Spiders")->children(), [](const Ref<Object>& place) { return place->childCount() > 0; }));
-}
-
-// The wheel's turn, in degrees, that brings the tip of its arm over the launcher. The arm starts below the launcher's
-// height, unseen until the wheel lifts it, so the wheel first lifts it into view.
-float liftTheArmAndAimItAtTheLauncher(Table& table, const Ref<Object>& tip) {
-  Object& wheel = LockLevelRounded::Instance->object();
-  const Vec2 arm = tip->position() - wheel.position();
-  const Vec2 toLauncher = Table::kLauncher - wheel.position();
-  wheel.localRotation(90);
-  EXPECT_TRUE(table.game.waitUntil([&] { return tip->scale() == Vec2(1); }, 1)) << "the arm never came into view";
-  return glm::degrees(std::atan2(arm.x * toLauncher.y - arm.y * toLauncher.x, glm::dot(arm, toLauncher)));
 }
 
 // A wheel's arm of red under a single bubble, its tip turned beside the launcher: under two bubbles to the right of its

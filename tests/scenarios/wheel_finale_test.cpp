@@ -12,6 +12,7 @@
 #include "play/running_level.h"
 #include "play/shot_sizes.h"
 #include "play/table.h"
+#include "play/wheel_arm.h"
 #include "specials/collectable.h"
 
 namespace {
@@ -75,12 +76,9 @@ TableSetup armEndingIn(char tip) {
 
 // Lifts the arm into view, then turns its tip over the launcher's centre, between turns.
 void turnTheTipOverTheLauncher(Table& table, const Ref<Object>& tip) {
-  Object& wheel = LockLevelRounded::Instance->object();
-  const Vec2 arm = tip->position() - wheel.position();
-  const Vec2 toLauncher = Table::kLauncher - wheel.position();
-  wheel.localRotation(90);
-  ASSERT_TRUE(table.game.waitUntil([&] { return tip->scale() == Vec2(1); }, 1)) << "the arm never came into view";
-  wheel.localRotation(glm::degrees(std::atan2(arm.x * toLauncher.y - arm.y * toLauncher.x, glm::dot(arm, toLauncher))));
+  const float overTheLauncher = liftTheArmAndAimItAtTheLauncher(table, tip);
+  ASSERT_FALSE(testing::Test::HasFailure());
+  LockLevelRounded::Instance->object().localRotation(overTheLauncher);
   table.game.tick(2);
   ASSERT_LT(glm::distance(tip->position(), Table::kLauncher), play::kRadiusAtRest);
 }
