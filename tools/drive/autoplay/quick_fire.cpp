@@ -256,7 +256,8 @@ class QuickPlayer {
   }
 
   void openAndAnswerAPanel() {
-    if (!onlyTheLevelIsOpen(driver_)) return;
+    // Once the level is won or lost, what its end opens takes the key: back would close the won panel for the map.
+    if (!onlyTheLevelIsOpen(driver_) || play::status() != GameState::Playing) return;
     const bool prompt = dice_.between(0, 1) < 0.5f;
     const char* answer = prompt ? kPromptAnswers[dice_.below(0, int(kPromptAnswers.size()))] : kPlayOn;
     logInfo("quick fire {:.2f}: {} and then {}", gameTime(), prompt ? "the prompt" : "back", answer);
