@@ -1,5 +1,7 @@
 #include "meta/booster_shop.h"
 
+#include <utility>
+
 #include "board/game_switches.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
@@ -78,6 +80,8 @@ void PropShopPanel::OnResume() {
 }
 
 void PropShopPanel::OnExit() {
+  // Closed during the notice, the player has left the purchase: the coin shop no longer comes.
+  jumpsToCoinShop_ = false;
   acceptInput(false);
   fadeOut(kFadeSeconds, [this] {
     discard(UIPanelType::PropShopPanel);
@@ -147,8 +151,10 @@ void PropShopPanel::offerFreeItem() {
 void PropShopPanel::goToCoinShop() {
   UIManager::Instance().popMessage(object(), "lack of coins,jumping to the shop...", false);
   BanOtherBtnClick = true;
+  jumpsToCoinShop_ = true;
   after(kSecondsToCoinShop, [this] {
-    if (isOnTop(*this)) UIManager::Instance().PushPanel(UIPanelType::ShopPanel);
+    if (std::exchange(jumpsToCoinShop_, false) && isOnTop(*this))
+      UIManager::Instance().PushPanel(UIPanelType::ShopPanel);
     BanOtherBtnClick = false;
   });
 }

@@ -35,4 +35,5 @@ class PropShopPanel : public BasePanel {
   PropType curType = PropType::FireBall;
   bool BanOtherBtnClick = false;
   bool IsClick = false;
+  bool jumpsToCoinShop_ = false;  // after the notice of too few coins, unless the shop closes first
 };

@@ -1,5 +1,7 @@
 #include "online/ranking_panel.h"
 
+#include <limits>
+
 #include "engine/animation/clip_player.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
@@ -54,6 +56,17 @@ void mRankingPanel::close() {
   } else {
     OnExit();
   }
+}
+
+// Covered while it opens, the panel takes its opened shape at once: its opening would fade it in again under what
+// covers it.
+void mRankingPanel::OnPause() {
+  const Ref<ClipPlayer> player = object().get<ClipPlayer>();
+  if (player->playing(kOpeningClip) && player->speed > 0) {
+    player->time(std::numeric_limits<float>::infinity());  // held at the clip's end
+    player->stop();
+  }
+  BasePanel::OnPause();
 }
 
 void mRankingPanel::OnExit() {

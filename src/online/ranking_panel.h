@@ -18,6 +18,7 @@ class mRankingPanel : public BasePanel {
   int ShowMaxItemNumber = 0;
   std::array<Picture, 3> RankingTexture;  // the medals
 
+  void OnPause() override;
   void OnExit() override;
 
   // Shows a player's stored picture on the image as soon as there is one, looking again at that interval.

@@ -1,5 +1,6 @@
 #include "board/game_switches.h"
 #include "drive/server_control.h"
+#include "engine/input/input.h"
 #include "engine/render/particles.h"
 #include "kits/store/simulated_store.h"
 #include "meta/booster_shop.h"
@@ -349,6 +350,28 @@ TEST(BoosterShop, SellsForCoinsOrAVideoWhileTheLevelStandsStill) {
   tapAndWait("btn_close", 1);
   tapAndWait("PropShopPanel/Panel/Main/CloseBtn", 0.5f);
   EXPECT_TRUE(MGameSwitch::GetGameLogicActiveStatue());
+}
+
+// Too few coins: the shop says so and moves on to the coin shop a moment later, unless the player has closed it
+// meanwhile. Opened again at once, it is the same panel, and the coin shop must not come over it.
+TEST(BoosterShop, ClosedDuringItsNoticeOfTooFewCoinsNoLongerMovesOnToTheCoinShop) {
+  Driver game({.level = 1});
+  waitUntilReady(game);
+  prefs::setInt("FireBallBoost", 0);
+  const auto openTheShop = [] {
+    UIManager::Instance().PushPanel(UIPanelType::PropShopPanel);
+    UIManager::Instance().topPanel().as<PropShopPanel>()->ShowPropType(PropShopPanel::PropType::FireBall);
+  };
+  openTheShop();
+  game.wait(1);
+  game.tap("Item2/Btn");
+  game.wait(0.2f);
+  game.key(kBackKey);
+  game.wait(0.1f);
+  ASSERT_NE(game.panels().back(), "PropShopPanel") << "back did not close the shop";
+  openTheShop();
+  game.wait(3);
+  EXPECT_EQ(game.panels().back(), "PropShopPanel");
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include "board/game_constants.h"
 #include "engine/build/spawn.h"
 #include "engine/storage/files.h"
+#include "engine/ui/canvas.h"
 #include "engine/ui/text.h"
 #include "engine/ui/widgets.h"
 #include "online/image_manager.h"
@@ -151,6 +152,21 @@ TEST_F(Ranking, ThePanelRecyclesItsRowsToTheEndAndBack) {
   EXPECT_TRUE(game.find("RankingPanel"));
   game.wait(0.15f);
   EXPECT_FALSE(game.find("RankingPanel"));
+}
+
+// Covered while it still fades in, the panel stays hidden under what covers it, and shows again when uncovered.
+TEST_F(Ranking, ThePanelCoveredAsItOpensStaysHidden) {
+  startRanked(10, 20);
+  open(UIPanelType::RankingPanel);
+  game.tick(3);
+  game.key('r');
+  game.wait(1);
+  ASSERT_EQ(game.panels().back(), "AutoRatePanel");
+  const Ref<BasePanel> ranking = UIManager::Instance().GetPanel(UIPanelType::RankingPanel);
+  EXPECT_FALSE(game.shown("RankingPanel/Image")) << "opacity " << ranking->GetCanvasGroup()->opacity;
+  game.tap("AutoRatePanel/BG/Notnow");
+  game.wait(0.5f);
+  EXPECT_TRUE(game.shown("RankingPanel/Image"));
 }
 
 TEST_F(Ranking, ThePanelHidesTheCompleteMenusStarsUntilItClosesAndWaitsForAStoredPicture) {

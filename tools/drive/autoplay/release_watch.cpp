@@ -19,10 +19,14 @@ bool aimShowsACell() {
   return GameBallPositionData::Instance().GetmNextBall && ghost && ghost->activeInTree() && !input::overInterface();
 }
 
+// The launcher's bubbles are changing places, and take no shot until they have.
+bool launcherExchanging() { return levelRuns() && play::turn().GetIsChangingBoost(); }
+
 }  // namespace
 
 bool ReleaseWatch::look() {
-  const bool refused = input::released() && pressedReady_ && aimedWith_ && !aimedWith_->get<ball>()->HadShoot;
+  const bool refused =
+      input::released() && pressedReady_ && aimedWith_ && !aimedWith_->get<ball>()->HadShoot && !launcherExchanging();
   if (refused) {
     const Vec2 point = Camera::main()->screenToWorld(input::position());
     logInfo(
