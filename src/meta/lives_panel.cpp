@@ -1,5 +1,7 @@
 #include "meta/lives_panel.h"
 
+#include <utility>
+
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "meta/panel_tools.h"
@@ -40,6 +42,8 @@ void LivePanel::OnEnter() {
 void LivePanel::OnPause() { acceptInput(false); }
 
 void LivePanel::OnExit() {
+  // Closed before the coin shop came, the player has left the purchase: it no longer comes.
+  jumpsToCoinShop_ = false;
   acceptInput(false);
   MapCamera::isBanMove(false);
   fadeOut(kFadeSeconds, [this] { discard(UIPanelType::LivePanel); });
@@ -87,8 +91,11 @@ void LivePanel::buyLives() {
   const int need = missingLives();
   if (need <= 0) return UIManager::Instance().popMessage(object(), "Life is full.", false);
   if (!InitScript::Instance->SpendGems(need * perLifeCoins)) {
+    jumpsToCoinShop_ = true;
     after(kSecondsToCoinShop, [this] {
-      if (isOnTop(*this)) UIManager::Instance().PushPanel(UIPanelType::ShopPanel);
+      if (std::exchange(jumpsToCoinShop_, false) && isOnTop(*this)) {
+        UIManager::Instance().PushPanel(UIPanelType::ShopPanel);
+      }
     });
     return;
   }

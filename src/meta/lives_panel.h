@@ -30,4 +30,5 @@ class LivePanel : public BasePanel {
   void play();
 
   LivePanelStatue mLivePanelStatue = LivePanelStatue::ShowOther;
+  bool jumpsToCoinShop_ = false;  // a moment after too few coins, unless the panel closes first
 };

@@ -325,6 +325,18 @@ TEST_F(Shops, LivesAreSoldForAVideoOrCoins) {
   EXPECT_EQ(coins(), 200 - 32);
 }
 
+// Closed before the coin shop comes, the lives panel no longer brings it; opened again at once, it is the same panel.
+TEST_F(Shops, LivesLeftBeforeTheCoinShopComesNoLongerBringIt) {
+  openMapPenniless();
+  InitScript::Instance->SpendLife(5);
+  tapAndWait("LifeArea");
+  tapAndWait("Coin/Btn", 0.2f);
+  tapAndWait("LivePanel/Panel/CloseBtn", 0.1f);
+  ASSERT_NE(top(), "LivePanel") << "the panel did not close";
+  tapAndWait("LifeArea", 2);
+  EXPECT_EQ(top(), "LivePanel");
+}
+
 TEST(BoosterShop, SellsForCoinsOrAVideoWhileTheLevelStandsStill) {
   Driver game({.level = 1});
   waitUntilReady(game);

@@ -25,15 +25,15 @@ bool launcherExchanging() { return levelRuns() && play::turn().GetIsChangingBoos
 }  // namespace
 
 bool ReleaseWatch::look() {
-  const bool refused =
-      input::released() && pressedReady_ && aimedWith_ && !aimedWith_->get<ball>()->HadShoot && !launcherExchanging();
+  // A release over a button or a panel belongs to it, as the game hands it over.
+  const bool refused = input::released() && !input::overInterface() && pressedReady_ && aimedWith_ &&
+                       !aimedWith_->get<ball>()->HadShoot && !launcherExchanging();
   if (refused) {
     const Vec2 point = Camera::main()->screenToWorld(input::position());
     logInfo(
         "release watch {:.2f}: a release at {:.2f} {:.2f} shot nothing, though the level was ready at the press "
-        "and the aim showed a cell{}",
-        gameTime(), point.x, point.y,
-        input::overInterface() ? ", let go over the interface after coming down beside it" : "");
+        "and the aim showed a cell",
+        gameTime(), point.x, point.y);
   }
   if (input::pressed()) pressedReady_ = wasReady_;
   wasReady_ = shotWouldBeAccepted();
