@@ -152,8 +152,10 @@ void GamePlay::stopPlay() {
 
 void GamePlay::fireBonusBubble() {
   mainscript& turn = *mainscript::Instance;
-  // The slot notices in its next frame that its bubble has left.
+  // The slot notices in its next frame that its bubble has left: a shot released in the tick that the win begins is
+  // still named there, and flies on as the player aimed it.
   Ref<Object> bubble = turn.GetBoxCatapult_Grid()->Busy();
+  if (bubble && bubble->get<ball>()->HadShoot) bubble = nullptr;
   if (bubble) {
     turn.GetBoxSecond_Grid()->CouldCreatBall(true);
   } else {

@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "aiming/booster_overlay.h"
+#include "board/bubble_count.h"
 #include "board/game_constants.h"
 #include "board/game_switches.h"
 #include "common/boost_type.h"
@@ -95,6 +96,35 @@ TEST(FiveMovesAtTheWin, TheMovesBoughtBecomeBonusShots) {
       scoreWithoutTheTap[row.moves] = score;
     }
   }
+}
+
+// A bout that goes on after the launcher is ready again pops the field's last bubble in the very tick of a release:
+// the win begins before the launcher's slot has let go of the shot. The shot flies on as aimed, a bubble of its colour,
+// and the moves left after it become as many bonus shots, each a bubble of its own.
+TEST(ShotAtTheWin, OneReleasedInTheWinningTickFliesOnAndLeavesEveryMoveLeftToTheBonusShots) {
+  constexpr int kMoves = 4;
+  Table table({.mode = ModeGame::CleanAllBall, .moves = kMoves, .rows = kRow});
+  table.load(blue);
+  const Ref<Object> shot = play::launcherBubble();
+  const std::string colour = shot->tag();
+  const std::uint64_t shotSerial = shot->serial();
+  std::set<std::uint64_t> bonusShots;
+  table.game.afterEachTick([&] {
+    for (const Ref<Object>& bubble : findObjectsTagged(BallString::BallTagString)) {
+      if (isBonusShot(*bubble)) bonusShots.insert(bubble->serial());
+    }
+  });
+  table.game.press(table.cell(1, 4)->position());
+  CleanBallData::UIBallNumber(0);  // the last bubble pops in the release's tick, after the shot has left
+  table.game.release();
+  ASSERT_TRUE(shot->get<ball>()->HadShoot) << "not released";
+  ASSERT_EQ(play::status(), GameState::Win) << "not won in the release's tick";
+  EXPECT_EQ(shot->tag(), colour) << "the shot was taken for a bonus shot";
+
+  ASSERT_TRUE(table.game.waitUntil(wonPanelIsOpen));
+  table.game.afterEachTick({});
+  EXPECT_FALSE(bonusShots.contains(shotSerial));
+  EXPECT_EQ(int(bonusShots.size()), kMoves - 1);
 }
 
 // An effect taken off goes at the end of the tick.
