@@ -129,16 +129,18 @@ void ball::finishSnap() {
   const Ref<Object> predicted = aimedCell();
   if (predicted) object().position(predicted->position());
   DelayUpdateRidus();
-  // A wheel takes any shot that touches it.
-  if (!predicted || onWheel()) {
+  if (!predicted) {
     EampCollider2d = false;
     return;
   }
 
   // It waits in its cell for the contact with its neighbours. Flying on, a shot that grazed the bubble it was aimed
-  // past would leave them behind and land wherever it next struck.
+  // past, or that was drawn aside onto its cell, would leave them behind and land wherever it next struck.
   body()->velocity = Vec2(0);
-  if (std::ranges::any_of(AllMeshsData::Instance().GetNearObjcet(predicted), stopsAShot)) {
+  const AllMeshsData::Objects beside = AllMeshsData::Instance().GetNearObjcet(predicted);
+  if (const auto holder = std::ranges::find_if(beside, stopsAShot); holder != beside.end()) {
+    // A wheel's bubbles stop just short of the cells beside them: no contact would come, so it meets one now.
+    if (onWheel()) return touchBubble(*occupantOf(*holder));
     // A neighbour that it has been touching since before the snap brings no new contact.
     EampCollider2d = false;
   } else {
