@@ -63,9 +63,10 @@ Window::Window(Kind kind, const std::string& title, const Picture& icon) {
   startVideo(kind);
   const bool hidden = kind == Kind::Hidden;
   const glm::ivec2 size = hidden ? glm::ivec2(screen::size()) : openingSize();
-  // Asking for OpenGL at once spares SDL making the window a second time for its renderer.
+  // Asking for OpenGL at once spares SDL making the window a second time for its renderer. The window stays hidden
+  // until it is whole: setting its smallest size resizes it, which would undo a resize the player made meanwhile.
   for (const Uint32 api : {Uint32{SDL_WINDOW_OPENGL}, Uint32{0}}) {
-    const Uint32 flags = api | (hidden ? SDL_WINDOW_HIDDEN : SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+    const Uint32 flags = api | SDL_WINDOW_HIDDEN | (hidden ? 0 : SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
     if (!window_)
       window_ = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.x, size.y, flags);
   }
@@ -76,6 +77,7 @@ Window::Window(Kind kind, const std::string& title, const Picture& icon) {
   SDL_SetWindowMinimumSize(window_, smallest.x, smallest.y);
   if (icon) setIcon(window_, icon->bitmap());
   renderer_ = std::make_unique<Renderer>(target_);
+  if (!hidden) SDL_ShowWindow(window_);
 }
 
 Window::~Window() {
