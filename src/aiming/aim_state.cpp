@@ -13,7 +13,8 @@ Vec2 pointer() { return Camera::main()->screenToWorld(input::position()); }
 
 bool suspended() {
   const mainscript& turn = *mainscript::Instance;
-  return !MGameSwitch::GetGameLogicActiveStatue() || turn.DestoryCoring() || turn.GetRoundModeWinBanClick();
+  return !MGameSwitch::GetGameLogicActiveStatue() || turn.DestoryCoring() || turn.GetRoundModeWinBanClick() ||
+         turn.GetIsChangingBoost();
 }
 
 Ref<Object> launcherBubble() { return mainscript::Instance->GetBoxCatapult_Grid()->Busy(); }

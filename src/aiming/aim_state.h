@@ -14,7 +14,8 @@ inline constexpr LayerMask kObstacles = layerMask(layer::kBall, layer::kBorder);
 inline constexpr float kReach = 200;
 
 Vec2 pointer();
-// The level is paused, bubbles are popping, or the wheel's finale has begun.
+// The level is paused, bubbles are popping, the wheel's finale has begun, or the launcher's bubbles are changing
+// places: no release would fire, so no aim is shown.
 bool suspended();
 Ref<Object> launcherBubble();
 // Read off its picture; nothing while the launcher is empty.

@@ -7,6 +7,7 @@
 #include "board/landing_cells.h"
 #include "board/level_data.h"
 #include "common/layers.h"
+#include "content/play/launcher_places.h"
 #include "engine/build/pieces.h"
 #include "engine/build/spawn.h"
 #include "engine/physics/physics.h"
@@ -106,6 +107,29 @@ TEST(Aim, RevealsTheLandingCellOfOneBounceButNotOfTwo) {
   EXPECT_EQ(DrawLine::GetDraswLine()->reflections(), 2);
   EXPECT_EQ(preview()->color.a, 0);
   EXPECT_NE(predicted(), afterOneBounce);
+}
+
+// A tap on the next bubble swaps it in; until the two have changed places no release fires, so the aim is not shown,
+// even to a finger that slid up onto the field from the swap. It comes back under the same finger once they have.
+TEST(Aim, HidesWhileTheLaunchersBubblesChangePlaces) {
+  constexpr float kDuringTheSwap = 0.1f;
+  constexpr float kAfterTheSwap = 0.5f;
+  Table table({.rows = {kTop}});
+  const auto aimShown = [] { return preview()->object().activeInTree() || !visibleDots().empty(); };
+
+  table.game.press(kNextSlot);
+  table.game.move({0, 2});
+  table.game.wait(kDuringTheSwap);
+  EXPECT_FALSE(aimShown());
+  table.game.release();
+  EXPECT_EQ(LevelData::LimitAmount(), 30);
+
+  table.game.press(kNextSlot);
+  table.game.move({0, 2});
+  table.game.wait(kAfterTheSwap);
+  EXPECT_TRUE(aimShown());
+  table.game.release();
+  EXPECT_EQ(LevelData::LimitAmount(), 29);
 }
 
 TEST(Aim, PreviewsBeforeSoapButPredictsBehindIt) {

@@ -19,15 +19,12 @@ bool aimShowsACell() {
   return GameBallPositionData::Instance().GetmNextBall && ghost && ghost->activeInTree() && !input::overInterface();
 }
 
-// The launcher's bubbles are changing places, and take no shot until they have.
-bool launcherExchanging() { return levelRuns() && play::turn().GetIsChangingBoost(); }
-
 }  // namespace
 
 bool ReleaseWatch::look() {
   // A release over a button or a panel belongs to it, as the game hands it over.
-  const bool refused = input::released() && !input::overInterface() && pressedReady_ && aimedWith_ &&
-                       !aimedWith_->get<ball>()->HadShoot && !launcherExchanging();
+  const bool refused =
+      input::released() && !input::overInterface() && pressedReady_ && aimedWith_ && !aimedWith_->get<ball>()->HadShoot;
   if (refused) {
     const Vec2 point = Camera::main()->screenToWorld(input::position());
     logInfo(
