@@ -68,6 +68,12 @@ struct Moment {
   std::vector<int Outcome::*> faults;  // each told once
 };
 
+// The lives panel stays in sight under the coin shop that it opens.
+void livesUnderTheShop() {
+  UIManager::Instance().PushPanel(LivePanel);
+  UIManager::Instance().PushPanel(ShopPanel);
+}
+
 // The back key over the level opens the quit panel, and a panel that opens fades in for a moment. A panel left on top
 // hidden, as a rating prompt that a closing panel has covered, is told once it has stayed so for longer, and so is the
 // back key that it swallows. Over the level nothing else of the stack shows, the map's bar least of all, and what the
@@ -120,16 +126,11 @@ TEST(PanelWatch, TellsWhatThePlayerCannotSeeOrReachAsItShould) {
             UIManager::Instance().openPanels().at(1)->OnResume();
           },
           {&Outcome::shownBeneath, &Outcome::coveredByTheGame}},
-      Moment{"the lives panel under the coin shop, in sight but taking no taps",
-          [](Driver&) {
-            UIManager::Instance().PushPanel(LivePanel);
-            UIManager::Instance().PushPanel(ShopPanel);
-          },
-          {}},
+      Moment{
+          "the lives panel under the coin shop, in sight but taking no taps", [](Driver&) { livesUnderTheShop(); }, {}},
       Moment{"the lives panel under the coin shop, taking taps",
           [](Driver& game) {
-            UIManager::Instance().PushPanel(LivePanel);
-            UIManager::Instance().PushPanel(ShopPanel);
+            livesUnderTheShop();
             game.wait(1);
             UIManager::Instance().openPanels().at(1)->GetCanvasGroup()->interactable = true;
           },
