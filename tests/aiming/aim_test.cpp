@@ -112,24 +112,22 @@ TEST(Aim, RevealsTheLandingCellOfOneBounceButNotOfTwo) {
 // A tap on the next bubble swaps it in; until the two have changed places no release fires, so the aim is not shown,
 // even to a finger that slid up onto the field from the swap. It comes back under the same finger once they have.
 TEST(Aim, HidesWhileTheLaunchersBubblesChangePlaces) {
-  constexpr float kDuringTheSwap = 0.1f;
-  constexpr float kAfterTheSwap = 0.5f;
+  struct Hold {
+    float seconds;
+    bool aims;
+  };
   Table table({.rows = {kTop}});
-  const auto aimShown = [] { return preview()->object().activeInTree() || !visibleDots().empty(); };
-
-  table.game.press(kNextSlot);
-  table.game.move({0, 2});
-  table.game.wait(kDuringTheSwap);
-  EXPECT_FALSE(aimShown());
-  table.game.release();
-  EXPECT_EQ(LevelData::LimitAmount(), 30);
-
-  table.game.press(kNextSlot);
-  table.game.move({0, 2});
-  table.game.wait(kAfterTheSwap);
-  EXPECT_TRUE(aimShown());
-  table.game.release();
-  EXPECT_EQ(LevelData::LimitAmount(), 29);
+  int moves = 30;
+  for (const Hold hold : {Hold{0.1f, false}, Hold{0.5f, true}}) {
+    SCOPED_TRACE(fmt::format("held {} s after the swap began", hold.seconds));
+    table.game.press(kNextSlot);
+    table.game.move({0, 2});
+    table.game.wait(hold.seconds);
+    EXPECT_EQ(preview()->object().activeInTree() || !visibleDots().empty(), hold.aims);
+    table.game.release();
+    if (hold.aims) --moves;
+    EXPECT_EQ(LevelData::LimitAmount(), moves);
+  }
 }
 
 TEST(Aim, PreviewsBeforeSoapButPredictsBehindIt) {
